@@ -1,0 +1,27 @@
+#include "shell/a1_FrmMDI.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ventorel"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    // Qt's own buttons and dialogs in French.
+    QTranslator traduction;
+    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&traduction);
+
+    a1_FrmMDI fenetre;
+    // Start on the whole available screen, also where no window manager maximises windows.
+    if (QScreen *ecran = QApplication::primaryScreen())
+        fenetre.setGeometry(ecran->availableGeometry());
+    fenetre.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// Keystroke filters called from the key handlers of the entry boxes. Each works on the character
+// code of the key being typed: it leaves it to accept the key, sets it to 0 to cancel it, or
+// replaces it. Codes: 8 backspace, 32 blank, 39 apostrophe, 44 comma, 46 full stop, 47 slash,
+// 48 to 57 the digits.
+class QString;
+
+namespace Controle {
+
+constexpr int Retour = 8;
+
+void SaisieChiffres(int &Touche);
+// Cancels any key but backspace when the box already holds `Longueur` characters or more and
+// nothing is selected in it.
+void SaisieLongueur(int longueurTexte, int longueurSelection, int Longueur, int &Touche);
+void SaisieBarre(int &Touche);
+void SaisieApostrophe(int &Touche);
+// "dd/mm/yyyy" mask by caret position.
+void SaisieDate(int Position, int &Touche);
+// Digits, backspace and one decimal comma; a full stop becomes a comma. `Texte` is the box's
+// text before the key.
+void SaisieDecimale(int &Touche, const QString &Texte);
+
+} // namespace Controle

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Currency.h"
+
+#include <QString>
+#include <optional>
+
+// French texts of numbers: decimal comma, no thousands separator.
+namespace Nombres {
+
+// Formats with a format text such as "##########0.00", "0.00", "0", "0.00 %" or "0.00 €":
+// the digits after the point give the decimals ('0' always shown, '#' only when not zero), the
+// '0's before it the least number of integer digits; other characters are copied as they stand.
+// Halves go to the even neighbour. A '%' multiplies by 100 first.
+QString formater(double value, const QString &format);
+QString formater(Currency value, const QString &format);
+
+// Fixed two decimals: "1500,00", "-0,50".
+QString montant(Currency value);
+QString montant(double value);
+
+// General form, no trailing zeros: "1500", "11,38", "0,1234"; doubles with at most 15
+// significant digits ("2408,82352941176").
+QString general(Currency value);
+QString general(double value);
+
+// Reads a number typed by the user: decimal comma or point, blanks of every kind ignored,
+// an optional leading sign. Returns nothing for anything else (letters, exponents, two
+// separators, an empty text, a value too large for an amount).
+std::optional<Currency> lireMontant(const QString &text);
+std::optional<double> lireNombre(const QString &text);
+
+// Same, but an empty or blank text counts as 0 (for boxes where an empty box means nothing).
+std::optional<Currency> lireMontantOuZero(const QString &text);
+
+} // namespace Nombres

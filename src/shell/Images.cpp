@@ -1,0 +1,183 @@
+#include "shell/Images.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Images {
+
+namespace {
+
+// A small chart of bars with a rising line: the program's mark.
+void dessinerMarque(QPainter &p, const QRectF &r)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    const double w = r.width() / 5.0;
+    const double hauteurs[] = {0.35, 0.55, 0.75};
+    for (int i = 0; i < 3; ++i) {
+        const double h = r.height() * hauteurs[i];
+        p.setBrush(QColor(Encre.red(), Encre.green(), Encre.blue(), 150 + 35 * i));
+        p.drawRoundedRect(QRectF(r.left() + w * (0.4 + 1.5 * i), r.bottom() - h, w, h), w * 0.15, w * 0.15);
+    }
+    QPen pen(Accent, qMax(2.0, r.width() / 18.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    QPainterPath ligne;
+    ligne.moveTo(r.left(), r.bottom() - r.height() * 0.25);
+    ligne.lineTo(r.left() + r.width() * 0.45, r.bottom() - r.height() * 0.55);
+    ligne.lineTo(r.left() + r.width() * 0.62, r.bottom() - r.height() * 0.45);
+    ligne.lineTo(r.right(), r.top() + r.height() * 0.05);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(ligne);
+    p.restore();
+}
+
+} // namespace
+
+QPixmap logo(const QSize &taille)
+{
+    QPixmap pm(taille);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0.5, 0.5, taille.width() - 1.0, taille.height() - 1.0);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(250, 251, 253));
+    g.setColorAt(1, QColor(223, 230, 238));
+    p.setBrush(g);
+    p.setPen(QPen(Encre, 2));
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 14, 14);
+
+    const double h = r.height();
+    dessinerMarque(p, QRectF(h * 0.16, h * 0.16, h * 0.68, h * 0.68));
+
+    QFont titre(QStringLiteral("DejaVu Sans"));
+    titre.setPixelSize(int(h * 0.36));
+    titre.setBold(true);
+    p.setFont(titre);
+    p.setPen(Encre);
+    const QRectF zoneTexte(h * 0.98, h * 0.10, r.width() - h * 1.1, h * 0.5);
+    p.drawText(zoneTexte, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Ventorel"));
+
+    QFont sousTitre(QStringLiteral("DejaVu Sans"));
+    sousTitre.setPixelSize(int(h * 0.095));
+    p.setFont(sousTitre);
+    p.setPen(QColor(70, 86, 110));
+    p.drawText(QRectF(h * 1.0, h * 0.62, r.width() - h * 1.1, h * 0.3), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("La simulation financière de votre future entreprise"));
+    return pm;
+}
+
+QIcon icone()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(250, 251, 253));
+    p.setPen(QPen(Encre, 3));
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    dessinerMarque(p, QRectF(10, 10, 44, 44));
+    p.end();
+    return QIcon(pm);
+}
+
+QPixmap bouton(Bouton genre, int cote)
+{
+    QPixmap pm(cote, cote);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(1, 1, cote - 2, cote - 2);
+    QRadialGradient g(r.center() - QPointF(cote * 0.15, cote * 0.15), cote * 0.7);
+    const QColor base = genre == Bouton::Quitter ? QColor(170, 50, 45) : Encre;
+    g.setColorAt(0, base.lighter(160));
+    g.setColorAt(1, base);
+    p.setBrush(g);
+    p.setPen(QPen(base.darker(130), 1.5));
+    p.drawEllipse(r);
+
+    p.setPen(QPen(Qt::white, cote / 11.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const double c = cote / 2.0, d = cote * 0.22;
+    switch (genre) {
+    case Bouton::Nouveau:
+        p.drawLine(QPointF(c - d, c), QPointF(c + d, c));
+        p.drawLine(QPointF(c, c - d), QPointF(c, c + d));
+        break;
+    case Bouton::Ouvrir: {
+        QPainterPath dossier;
+        dossier.moveTo(c - d * 1.2, c + d * 0.9);
+        dossier.lineTo(c - d * 1.2, c - d * 0.8);
+        dossier.lineTo(c - d * 0.3, c - d * 0.8);
+        dossier.lineTo(c, c - d * 0.45);
+        dossier.lineTo(c + d * 1.2, c - d * 0.45);
+        dossier.lineTo(c + d * 1.2, c + d * 0.9);
+        dossier.closeSubpath();
+        p.drawPath(dossier);
+        break;
+    }
+    case Bouton::Presentation:
+        p.drawPoint(QPointF(c, c - d * 0.95));
+        p.drawLine(QPointF(c, c - d * 0.25), QPointF(c, c + d));
+        break;
+    case Bouton::Quitter:
+        p.drawArc(QRectF(c - d, c - d * 0.8, 2 * d, 2 * d), 120 * 16, 300 * 16);
+        p.drawLine(QPointF(c, c - d * 1.2), QPointF(c, c));
+        break;
+    }
+    return pm;
+}
+
+} // namespace Images
+
+namespace Images {
+
+QPixmap puce(Puce genre, int cote)
+{
+    QPixmap pm(cote, cote);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor coeur;
+    double rayon = cote * 0.30;
+    switch (genre) {
+    case Puce::Normale: coeur = QColor(220, 232, 232); break;
+    case Puce::Courante: coeur = Accent; rayon = cote * 0.36; break;
+    case Puce::SurvolPuce: coeur = QColor(255, 214, 120); rayon = cote * 0.44; break;
+    case Puce::SurvolTexte: coeur = QColor(255, 236, 170); rayon = cote * 0.36; break;
+    }
+    const QPointF c(cote / 2.0, cote / 2.0);
+    QRadialGradient g(c - QPointF(rayon * 0.35, rayon * 0.35), rayon * 1.3);
+    g.setColorAt(0, coeur.lighter(135));
+    g.setColorAt(1, coeur.darker(115));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(0, 70, 70), qMax(1.0, cote / 20.0)));
+    p.drawEllipse(c, rayon, rayon);
+    if (genre == Puce::Courante) {
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(c, rayon * 0.35, rayon * 0.35);
+    }
+    return pm;
+}
+
+QPixmap titreBarre(const QSize &taille)
+{
+    QPixmap pm(taille);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double h = taille.height();
+    dessinerMarque(p, QRectF(4, h * 0.12, h * 0.76, h * 0.76));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(int(h * 0.42));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(h * 0.95, 0, taille.width() - h, h), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Ventorel"));
+    return pm;
+}
+
+} // namespace Images

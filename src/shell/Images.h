@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+// The program's pictures, drawn at run time.
+namespace Images {
+
+inline const QColor Fond(191, 201, 210);      // background shared by most screens
+inline const QColor Encre(31, 58, 96);        // dark blue of titles and pictures
+inline const QColor Accent(222, 126, 36);     // orange of the rising line
+
+QPixmap logo(const QSize &taille);
+QIcon icone();
+
+enum class Bouton { Nouveau, Ouvrir, Presentation, Quitter };
+QPixmap bouton(Bouton genre, int cote);
+
+} // namespace Images
+
+namespace Images {
+
+// Bullets of the navigation bar: a step (Image4), the step shown (Image2), a bullet under the
+// pointer (Image6) and the bullet whose caption is under the pointer (Image8).
+enum class Puce { Normale, Courante, SurvolPuce, SurvolTexte };
+QPixmap puce(Puce genre, int cote);
+
+// Title picture at the top of the bar.
+QPixmap titreBarre(const QSize &taille);
+
+} // namespace Images

@@ -1,0 +1,68 @@
+#include "shell/Messages.h"
+#include "storage/ErreurSql.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace Messages {
+
+namespace {
+Script *g_script = nullptr;
+
+QMessageBox::Icon icone(Icone i)
+{
+    switch (i) {
+    case Icone::Avertissement: return QMessageBox::Warning;
+    case Icone::Critique: return QMessageBox::Critical;
+    case Icone::Information: break;
+    }
+    return QMessageBox::Information;
+}
+} // namespace
+
+void installer(Script *script) { g_script = script; }
+
+void information(QWidget *parent, const QString &titre, const QString &texte, Icone i)
+{
+    if (g_script) {
+        g_script->appels.append({Appel::Information, titre, texte});
+        return;
+    }
+    QMessageBox box(icone(i), titre, texte, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool question(QWidget *parent, const QString &titre, const QString &texte, Icone i)
+{
+    if (g_script) {
+        g_script->appels.append({Appel::Question, titre, texte});
+        return g_script->reponses.isEmpty() ? g_script->reponseParDefaut : g_script->reponses.takeFirst();
+    }
+    QMessageBox box(i == Icone::Information ? QMessageBox::Question : icone(i), titre, texte,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> saisirTexte(QWidget *parent, const QString &titre, const QString &invite, const QString &defaut)
+{
+    if (g_script) {
+        g_script->appels.append({Appel::Saisie, titre, invite});
+        if (g_script->saisies.isEmpty())
+            return std::nullopt;
+        return g_script->saisies.takeFirst();
+    }
+    bool ok = false;
+    const QString texte = QInputDialog::getText(parent, titre, invite, QLineEdit::Normal, defaut, &ok);
+    if (!ok)
+        return std::nullopt;
+    return texte;
+}
+
+void erreurBase(QWidget *parent, const ErreurSql &erreur)
+{
+    information(parent, QStringLiteral("Message"), erreur.rapport(), Icone::Critique);
+}
+
+} // namespace Messages

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class ErreurSql;
+
+// Every message box, question and input box of the program goes through here, so that tests
+// can read what was shown and give the answers without a modal box ever blocking.
+namespace Messages {
+
+enum class Icone { Information, Avertissement, Critique };
+
+void information(QWidget *parent, const QString &titre, const QString &texte, Icone icone = Icone::Information);
+// Yes / No question; true for Yes.
+bool question(QWidget *parent, const QString &titre, const QString &texte, Icone icone = Icone::Information);
+// Input box; nothing when the user cancels.
+std::optional<QString> saisirTexte(QWidget *parent, const QString &titre, const QString &invite,
+                                   const QString &defaut = QString());
+// The database error report, titled "Message".
+void erreurBase(QWidget *parent, const ErreurSql &erreur);
+
+// What a test sees and answers in place of the user.
+struct Appel {
+    enum Genre { Information, Question, Saisie } genre;
+    QString titre;
+    QString texte;
+};
+
+struct Script {
+    QList<Appel> appels;
+    QList<bool> reponses;                         // answers to questions, in order
+    QList<std::optional<QString>> saisies;        // answers to input boxes, in order
+    // Answer given when the lists above are exhausted.
+    bool reponseParDefaut = false;
+};
+
+// While a script is installed, no box is shown: calls are recorded in it and answered from it.
+void installer(Script *script);
+
+} // namespace Messages

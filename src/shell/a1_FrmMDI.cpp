@@ -1,0 +1,169 @@
+#include "shell/a1_FrmMDI.h"
+#include "shell/Graphique.h"
+#include "shell/Images.h"
+#include "shell/Messages.h"
+#include "shell/a4_FrmLogoKo.h"
+#include "shell/b1_FrmDepart.h"
+#include "shell/b3_FrmPresentation.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using Graphique::tw;
+
+namespace {
+a1_FrmMDI *g_instance = nullptr;
+}
+
+a1_FrmMDI::a1_FrmMDI(const QString &cheminBase, QWidget *parent)
+    : QMainWindow(parent), m_cheminBase(cheminBase.isEmpty() ? Base::cheminParDefaut() : cheminBase)
+{
+    g_instance = this;
+    setObjectName(QStringLiteral("a1_FrmMDI"));
+    setWindowTitle(QStringLiteral("Ventorel"));
+    setWindowIcon(Images::icone());
+    m_zone = new QMdiArea(this);
+    m_zone->setObjectName(QStringLiteral("zone"));
+    m_zone->setBackground(Images::Fond);
+    m_zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_zone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_zone->viewport()->installEventFilter(this);
+    setCentralWidget(m_zone);
+    resize(1024, 768);
+}
+
+a1_FrmMDI::~a1_FrmMDI()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+a1_FrmMDI *a1_FrmMDI::instance() { return g_instance; }
+a4_FrmLogoKo *a1_FrmMDI::logo() const { return m_logo; }
+b1_FrmDepart *a1_FrmMDI::depart() const { return m_depart; }
+b3_FrmPresentation *a1_FrmMDI::presentation() const { return m_presentation; }
+
+QMdiSubWindow *a1_FrmMDI::ajouter(QWidget *ecran, bool titre)
+{
+    Qt::WindowFlags flags = titre ? (Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                                  : (Qt::SubWindow | Qt::FramelessWindowHint);
+    ecran->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *sub = m_zone->addSubWindow(ecran, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(ecran->windowTitle());
+    sub->setWindowIcon(windowIcon());
+    return sub;
+}
+
+void a1_FrmMDI::retirer(QWidget *ecran)
+{
+    if (!ecran)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(ecran->parentWidget())) {
+        m_zone->removeSubWindow(ecran);
+        sub->deleteLater();
+    }
+    ecran->hide();
+    ecran->deleteLater();
+}
+
+void a1_FrmMDI::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_demarre) {
+        m_demarre = true;
+        demarrer();
+    }
+}
+
+void a1_FrmMDI::demarrer()
+{
+    afficherLogo();
+    m_ouverture = Base::ouvrir(m_cheminBase);
+    switch (m_ouverture.etat) {
+    case Base::Etat::Ouverte:
+    case Base::Etat::Creee:
+        afficherDepart();
+        break;
+    case Base::Etat::EchecCreation:
+        // The schema could not be created: the report is shown, then the start screen as usual.
+        Messages::information(this, QStringLiteral("Message"), Base::messageOuverture(m_ouverture),
+                              Messages::Icone::Critique);
+        afficherDepart();
+        break;
+    default:
+        Messages::information(this, QStringLiteral("Attention !"), Base::messageOuverture(m_ouverture),
+                              Messages::Icone::Avertissement);
+        break;
+    }
+}
+
+void a1_FrmMDI::afficherLogo()
+{
+    if (!m_logo) {
+        m_logo = new a4_FrmLogoKo;
+        ajouter(m_logo, false)->show();
+    }
+    placer();
+}
+
+void a1_FrmMDI::afficherDepart()
+{
+    if (!m_depart) {
+        m_depart = new b1_FrmDepart;
+        ajouter(m_depart, true)->show();
+    }
+    placer();
+    m_depart->parentWidget()->raise();
+}
+
+void a1_FrmMDI::afficherPresentation()
+{
+    if (!m_presentation) {
+        m_presentation = new b3_FrmPresentation;
+        ajouter(m_presentation, false)->show();
+    }
+    placer();
+    m_presentation->parentWidget()->raise();
+}
+
+void a1_FrmMDI::fermerPresentation()
+{
+    retirer(m_presentation);
+    m_presentation = nullptr;
+}
+
+void a1_FrmMDI::ouvrirSimulation()
+{
+    // The navigation bar and the steps take the place of the logo and the start screen; until
+    // they are in, the start screen stays so that another simulation can be created or opened.
+    fermerPresentation();
+    afficherDepart();
+}
+
+bool a1_FrmMDI::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_zone->viewport() && event->type() == QEvent::Resize)
+        placer();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void a1_FrmMDI::placer()
+{
+    const QSize zone = m_zone->viewport()->size();
+    int basLogo = 0;
+    if (m_logo) {
+        QWidget *cadre = m_logo->parentWidget();
+        cadre->setGeometry(qMax(0, zone.width() / 2 - tw(4300)), qMax(0, zone.height() / 2 - tw(1447)), tw(8445), tw(2925));
+        basLogo = cadre->geometry().bottom();
+    }
+    if (m_depart) {
+        QWidget *cadre = m_depart->parentWidget();
+        const QSize taille = cadre->sizeHint().expandedTo(m_depart->size());
+        const int haut = qMin(basLogo + tw(300), qMax(0, zone.height() - taille.height()));
+        cadre->move(qMax(0, zone.width() / 2 - cadre->width() / 2), qMax(0, haut));
+    }
+    if (m_presentation)
+        m_presentation->placer();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "storage/Base.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class a4_FrmLogoKo;
+class b1_FrmDepart;
+class b3_FrmPresentation;
+
+// The main window: every other screen is a child window inside it.
+class a1_FrmMDI : public QMainWindow {
+    Q_OBJECT
+public:
+    // `cheminBase` is the database file; empty means the file next to the program.
+    explicit a1_FrmMDI(const QString &cheminBase = QString(), QWidget *parent = nullptr);
+    ~a1_FrmMDI() override;
+
+    static a1_FrmMDI *instance();
+
+    QMdiArea *zone() const { return m_zone; }
+    const Base::Ouverture &ouverture() const { return m_ouverture; }
+
+    // Puts a screen into the main window as a child window; `titre` gives it a title bar
+    // without buttons, otherwise it is borderless. The child window is deleted with the screen.
+    QMdiSubWindow *ajouter(QWidget *ecran, bool titre);
+    // Unloads a screen shown by ajouter().
+    void retirer(QWidget *ecran);
+
+    a4_FrmLogoKo *logo() const;
+    b1_FrmDepart *depart() const;
+    b3_FrmPresentation *presentation() const;
+
+    // Shows the logo window (which forgets the open simulation) and the start screen.
+    void afficherLogo();
+    void afficherDepart();
+    void afficherPresentation();
+    void fermerPresentation();
+
+    // A simulation was created or opened (VG filled): the logo and start screen give way to the
+    // simulation's screens.
+    void ouvrirSimulation();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void demarrer();
+    void placer();
+
+    QString m_cheminBase;
+    Base::Ouverture m_ouverture;
+    bool m_demarre = false;
+    QMdiArea *m_zone = nullptr;
+    QPointer<a4_FrmLogoKo> m_logo;
+    QPointer<b1_FrmDepart> m_depart;
+    QPointer<b3_FrmPresentation> m_presentation;
+};

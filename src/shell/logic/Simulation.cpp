@@ -1,0 +1,62 @@
+#include "shell/logic/Simulation.h"
+#include "storage/Base.h"
+#include "storage/Schema.h"
+
+namespace Simulation {
+
+const LigneImmo (&lignesImmoStandard())[14]
+{
+    // The depreciation step finds lines by these exact names, blank in "Frais d établissement"
+    // and missing accents included.
+    static const LigneImmo lignes[14] = {
+        {"Frais d établissement", 1},
+        {"Fond commercial", 1},
+        {"Droit au bail", 1},
+        {"Logiciels", 1},
+        {"Terrain", 2},
+        {"Constructions", 2},
+        {"Materiel", 2},
+        {"Mobilier", 2},
+        {"Materiel informatique", 2},
+        {"Telephone, internet", 2},
+        {"Véhicule", 2},
+        {"Titres de participation (actions)", 3},
+        {"Caution pour local", 3},
+        {"Trésorerie de sécurité", 4},
+    };
+    return lignes;
+}
+
+int longueurNomMax()
+{
+    return Schema::colonne(QStringLiteral("projet"), QStringLiteral("PJT_nom_projet"))->longueur;
+}
+
+Identifiants creer(const QString &nom, const QDate &jour)
+{
+    Identifiants ids;
+    const QVariant d = Base::enBase(jour);
+    Transaction t;
+    ids.PJT_id = Sql::inserer(QStringLiteral("INSERT INTO projet (PJT_nom_projet,PJT_date_projet) values (?,?);"),
+                              {nom, d});
+    ids.BIL_id = Sql::inserer(QStringLiteral("INSERT INTO bilan (BIL_PJT_id,BIL_annee) values (?,?);"),
+                              {ids.PJT_id, d});
+    for (const LigneImmo &l : lignesImmoStandard()) {
+        if (l.TIM_id == 4)
+            Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_BIL_id,IMO_TIM_id,IMO_montantttc) values (?,?,?,?);"),
+                          {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id, Base::enBase(Currency())});
+        else
+            Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_BIL_id,IMO_TIM_id) values (?,?,?);"),
+                          {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id});
+    }
+    for (int annee = 1; annee <= 3; ++annee) {
+        const int id = Sql::inserer(QStringLiteral("INSERT INTO compte_resultat (CDR_PJT_id,CDR_annee) values (?,?);"),
+                                    {ids.PJT_id, d});
+        if (annee == 1)
+            ids.CDR_id = id;
+    }
+    t.valider();
+    return ids;
+}
+
+} // namespace Simulation

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Creating a simulation: the projet row and the rows it starts with.
+namespace Simulation {
+
+struct Identifiants {
+    int PJT_id = 0;
+    int BIL_id = 0;
+    int CDR_id = 0;   // year 1; years 2 and 3 follow
+};
+
+// The fourteen standard asset lines of a new balance sheet, in insertion order.
+struct LigneImmo {
+    const char *nom;
+    int TIM_id;
+};
+const LigneImmo (&lignesImmoStandard())[14];
+
+// Greatest length of a simulation's name (the column holds 100 characters).
+int longueurNomMax();
+
+// Inserts the projet, bilan, fourteen immo and three compte_resultat rows dated `jour`, in one
+// transaction. Throws ErreurSql (nothing kept) when a statement fails.
+Identifiants creer(const QString &nom, const QDate &jour);
+
+} // namespace Simulation

@@ -1,0 +1,265 @@
+#include "storage/Base.h"
+#include "storage/Schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace {
+
+const QString kNomConnexion = QStringLiteral("ventorel");
+QString g_chemin;
+
+bool estVerrou(const QSqlError &e)
+{
+    const QString code = e.nativeErrorCode();
+    // SQLITE_BUSY (5) and SQLITE_LOCKED (6), with or without their extended codes.
+    bool ok = false;
+    const int n = code.toInt(&ok);
+    return ok && ((n & 0xff) == 5 || (n & 0xff) == 6);
+}
+
+// Reads the 16-byte header: an SQLite file always starts with "SQLite format 3\0".
+bool enteteSQLite(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray h = f.read(16);
+    return h == QByteArray("SQLite format 3\0", 16);
+}
+
+} // namespace
+
+namespace Base {
+
+QString cheminParDefaut()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ventorel.mdb"));
+}
+
+void fermer()
+{
+    if (QSqlDatabase::contains(kNomConnexion)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(kNomConnexion, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(kNomConnexion);
+    }
+    g_chemin.clear();
+}
+
+bool estOuverte()
+{
+    return QSqlDatabase::contains(kNomConnexion) && QSqlDatabase::database(kNomConnexion, false).isOpen();
+}
+
+QString chemin() { return g_chemin; }
+
+QSqlDatabase connexion() { return QSqlDatabase::database(kNomConnexion, false); }
+
+namespace {
+
+// Checks and locks the file on the already added connection; says whether it is fresh.
+Etat verifier(const QString &absolu, bool &fraiche)
+{
+    QSqlDatabase db = connexion();
+    db.setDatabaseName(absolu);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    if (!db.open())
+        return Etat::Illisible;
+    QSqlQuery q(db);
+
+    // Keep the file locked for as long as the program runs: a second copy is refused at once.
+    if (!q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
+        return Etat::Illisible;
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) || !q.next())
+        return estVerrou(q.lastError()) ? Etat::DejaOuverte : Etat::Illisible;
+    const int nbTables = q.value(0).toInt();
+    q.exec(QStringLiteral("PRAGMA application_id"));
+    const int appId = q.next() ? q.value(0).toInt() : 0;
+    q.exec(QStringLiteral("PRAGMA user_version"));
+    const int version = q.next() ? q.value(0).toInt() : 0;
+
+    fraiche = nbTables == 0 && (appId == 0 || appId == IdentifiantApplication);
+    if (!fraiche) {
+        if (appId != IdentifiantApplication)
+            return Etat::AutreProgramme;
+        if (version > VersionSchema)
+            return Etat::VersionRecente;
+    }
+
+    // Take the write lock now; it stays held (exclusive locking mode).
+    if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+        return estVerrou(q.lastError()) ? Etat::DejaOuverte : Etat::NonInscriptible;
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return Etat::NonInscriptible;
+
+    // Write-ahead log with a full sync at each commit: an action shown as done survives a crash
+    // of the machine, and a crash of the program never leaves a half-written action.
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("PRAGMA synchronous = FULL"))
+        || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+        return Etat::NonInscriptible;
+    return Etat::Ouverte;
+}
+
+} // namespace
+
+Ouverture ouvrir(const QString &chemin)
+{
+    fermer();
+    const QFileInfo fi(chemin);
+    Ouverture o;
+    o.chemin = fi.absoluteFilePath();
+
+    if (fi.exists()) {
+        if (fi.isDir() || !fi.isReadable() || (fi.size() > 0 && !enteteSQLite(o.chemin))) {
+            o.etat = Etat::Illisible;
+            return o;
+        }
+        if (!fi.isWritable()) {
+            o.etat = Etat::NonInscriptible;
+            return o;
+        }
+    }
+    // The journal lives beside the file, so the folder must take new files too.
+    const QFileInfo dossier(fi.absolutePath());
+    if (!dossier.isDir() || !dossier.isWritable()) {
+        o.etat = Etat::NonInscriptible;
+        return o;
+    }
+
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kNomConnexion);
+    bool fraiche = false;
+    o.etat = verifier(o.chemin, fraiche);
+    if (o.etat != Etat::Ouverte) {
+        fermer();
+        return o;
+    }
+    g_chemin = o.chemin;
+    if (fraiche) {
+        try {
+            CreerBase();
+            o.etat = Etat::Creee;
+        } catch (const ErreurSql &e) {
+            o.etat = Etat::EchecCreation;
+            o.detail = e.rapport();
+        }
+    }
+    return o;
+}
+
+QString messageOuverture(const Ouverture &o)
+{
+    switch (o.etat) {
+    case Etat::Ouverte:
+    case Etat::Creee:
+        return {};
+    case Etat::EchecCreation:
+        return o.detail;
+    case Etat::DejaOuverte:
+        return QStringLiteral("Ventorel est déjà ouvert sur ce fichier dans une autre fenêtre : ") + o.chemin
+               + QStringLiteral("\nFermez l'autre fenêtre de Ventorel, puis relancez le programme.");
+    case Etat::AutreProgramme:
+        return QStringLiteral("Probleme de base de données : ") + o.chemin
+               + QStringLiteral("\nCe fichier appartient à un autre programme ; il n'a pas été modifié.");
+    case Etat::VersionRecente:
+        return QStringLiteral("Probleme de base de données : ") + o.chemin
+               + QStringLiteral("\nCe fichier a été écrit par une version plus récente de Ventorel ; il n'a pas été modifié.");
+    case Etat::Illisible:
+    case Etat::NonInscriptible:
+        break;
+    }
+    return QStringLiteral("Probleme de base de données : ") + o.chemin;
+}
+
+void CreerBase()
+{
+    Transaction t;
+    for (const Schema::Table &table : Schema::tables())
+        Sql::executer(Schema::creationTable(table));
+    for (const Schema::Table &table : Schema::tables())
+        for (const QString &index : Schema::creationIndex(table))
+            Sql::executer(index);
+    for (const Schema::LigneReference &ligne : Schema::lignesReference())
+        Sql::executer(ligne.sql, ligne.valeurs);
+    Sql::executer(QStringLiteral("PRAGMA application_id = %1").arg(IdentifiantApplication));
+    Sql::executer(QStringLiteral("PRAGMA user_version = %1").arg(VersionSchema));
+    t.valider();
+}
+
+QVariant enBase(Currency c) { return QVariant::fromValue<qlonglong>(c.raw()); }
+
+QVariant enBase(const QDate &d)
+{
+    return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+Currency monnaie(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    return Currency::fromRaw(v.toLongLong());
+}
+
+QDate date(const QVariant &v)
+{
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+} // namespace Base
+
+namespace Sql {
+
+QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
+{
+    QSqlQuery q(Base::connexion());
+    if (!q.prepare(sql))
+        throw ErreurSql(q.lastError(), sql);
+    for (const QVariant &v : valeurs)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw ErreurSql(q.lastError(), sql);
+    return q;
+}
+
+QVariant valeur(const QString &sql, const QVariantList &valeurs)
+{
+    QSqlQuery q = executer(sql, valeurs);
+    if (!q.next())
+        return {};
+    return q.value(0);
+}
+
+int inserer(const QString &sql, const QVariantList &valeurs)
+{
+    QSqlQuery q = executer(sql, valeurs);
+    return q.lastInsertId().toInt();
+}
+
+} // namespace Sql
+
+Transaction::Transaction()
+{
+    QSqlDatabase db = Base::connexion();
+    if (!db.transaction())
+        throw ErreurSql(db.lastError(), QStringLiteral("BEGIN"));
+}
+
+Transaction::~Transaction()
+{
+    if (!m_fini)
+        Base::connexion().rollback();
+}
+
+void Transaction::valider()
+{
+    QSqlDatabase db = Base::connexion();
+    if (!db.commit())
+        throw ErreurSql(db.lastError(), QStringLiteral("COMMIT"));
+    m_fini = true;
+}

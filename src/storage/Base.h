@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/Currency.h"
+#include "storage/ErreurSql.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// The program's one connection to its database file, opened at start-up and kept for the
+// program's life. The file is locked for this copy of the program alone.
+namespace Base {
+
+// Marks of our files: PRAGMA application_id and the schema version in PRAGMA user_version.
+constexpr int IdentifiantApplication = 0x56544F52;   // "VTOR"
+constexpr int VersionSchema = 1;
+
+enum class Etat {
+    Ouverte,            // an existing file of ours, opened
+    Creee,              // a fresh file: schema and reference rows created
+    EchecCreation,      // a fresh file whose schema could not be created (nothing kept)
+    Illisible,          // not a database, or not readable
+    NonInscriptible,    // the file or its folder cannot be written
+    AutreProgramme,     // an SQLite file of another program
+    VersionRecente,     // a file written by a newer version of the program
+    DejaOuverte,        // another copy of the program holds the file
+};
+
+struct Ouverture {
+    Etat etat = Etat::Illisible;
+    QString chemin;
+    QString detail;      // database report when the creation failed
+    bool reussie() const { return etat == Etat::Ouverte || etat == Etat::Creee; }
+};
+
+// The file next to the program: <program folder>/Ventorel.mdb.
+QString cheminParDefaut();
+
+// Opens the file at `chemin` as the program's connection (closing any earlier one). A missing,
+// empty or table-less file is fresh: the schema is created in one transaction. Anything else
+// that is not one of our files is refused and left byte for byte as it was.
+Ouverture ouvrir(const QString &chemin);
+void fermer();
+bool estOuverte();
+QString chemin();
+QSqlDatabase connexion();
+
+// French message for a refused opening, for the start-up box.
+QString messageOuverture(const Ouverture &o);
+
+// Creates the tables, indexes and reference rows on the open connection, in one transaction.
+// Throws ErreurSql on the first failing statement (nothing is kept).
+void CreerBase();
+
+// Values as the file keeps them.
+QVariant enBase(Currency c);                 // integer of ten-thousandths
+QVariant enBase(const QDate &d);             // ISO text, NULL for an invalid date
+Currency monnaie(const QVariant &v);         // NULL reads as 0
+QDate date(const QVariant &v);
+
+} // namespace Base
+
+// Statements with bound values on the program's connection. Each throws ErreurSql on failure.
+namespace Sql {
+
+QSqlQuery executer(const QString &sql, const QVariantList &valeurs = {});
+// First column of the first row, or an invalid QVariant when there is no row.
+QVariant valeur(const QString &sql, const QVariantList &valeurs = {});
+// Runs an INSERT and returns the id of the new row.
+int inserer(const QString &sql, const QVariantList &valeurs = {});
+
+} // namespace Sql
+
+// One user action that writes several rows: all of it or nothing. Rolls back unless valider()
+// was called, so an exception leaving the scope undoes the partial work.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void valider();
+
+private:
+    bool m_fini = false;
+};

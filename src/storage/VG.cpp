@@ -1,0 +1,3 @@
+#include "storage/VG.h"
+
+ContexteSimulation VG;

@@ -1,0 +1,172 @@
+#include "TestSupport.h"
+#include "core/Controle.h"
+#include "core/Dates.h"
+#include "core/Nombres.h"
+
+class TstTextes : public QObject {
+    Q_OBJECT
+private slots:
+    void formatsDouble_data();
+    void formatsDouble();
+    void formatsMontant();
+    void lectureNombres_data();
+    void lectureNombres();
+    void dates_data();
+    void dates();
+    void filtres_data();
+    void filtres();
+};
+
+void TstTextes::formatsDouble_data()
+{
+    QTest::addColumn<double>("valeur");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("deux decimales") << 1500.0 << "##########0.00" << "1500,00";
+    QTest::newRow("moitie au pair") << 0.125 << "##########0.00" << "0,12";
+    QTest::newRow("moitie impaire") << 0.135 << "##########0.00" << "0,14";
+    QTest::newRow("negatif") << -3.5 << "0.00" << "-3,50";
+    QTest::newRow("grand sans separateur") << 1234567.891 << "##########0.00" << "1234567,89";
+    QTest::newRow("sans decimale") << 2.5 << "0" << "2";
+    QTest::newRow("sans decimale impaire") << 3.5 << "0" << "4";
+    QTest::newRow("pourcentage") << 0.1234 << "0.00 %" << "12,34 %";
+    QTest::newRow("decimales facultatives") << 1.5 << "0.##" << "1,5";
+    QTest::newRow("zero negatif") << -0.001 << "0.00" << "0,00";
+    QTest::newRow("general 15 chiffres") << 40950.0 / 17.0 << "" << "2408,82352941176";
+    QTest::newRow("general entier") << 1500.0 << "" << "1500";
+    QTest::newRow("general petit") << 0.0001234 << "" << "0,0001234";
+}
+
+void TstTextes::formatsDouble()
+{
+    QFETCH(double, valeur);
+    QFETCH(QString, format);
+    QFETCH(QString, attendu);
+    QCOMPARE(format.isEmpty() ? Nombres::general(valeur) : Nombres::formater(valeur, format), attendu);
+}
+
+void TstTextes::formatsMontant()
+{
+    QCOMPARE(Nombres::montant(*Currency::parse("1500")), QStringLiteral("1500,00"));
+    QCOMPARE(Nombres::montant(*Currency::parse("11,375")), QStringLiteral("11,38"));
+    QCOMPARE(Nombres::montant(*Currency::parse("11,365")), QStringLiteral("11,36"));
+    QCOMPARE(Nombres::montant(*Currency::parse("-0,005")), QStringLiteral("0,00"));
+    QCOMPARE(Nombres::general(*Currency::parse("1500")), QStringLiteral("1500"));
+    QCOMPARE(Nombres::general(*Currency::parse("11,38")), QStringLiteral("11,38"));
+    QCOMPARE(Nombres::general(*Currency::parse("0,1234")), QStringLiteral("0,1234"));
+    QCOMPARE(Nombres::general(*Currency::parse("-7,5")), QStringLiteral("-7,5"));
+    QCOMPARE(Nombres::formater(*Currency::parse("1196"), QStringLiteral("##########0.00")), QStringLiteral("1196,00"));
+}
+
+void TstTextes::lectureNombres_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("valide");
+    QTest::addColumn<double>("valeur");
+    QTest::newRow("virgule") << "19,6" << true << 19.6;
+    QTest::newRow("point") << "5.5" << true << 5.5;
+    QTest::newRow("blancs") << "1 234,5" << true << 1234.5;
+    QTest::newRow("moins zero") << "-0" << true << 0.0;
+    QTest::newRow("vide") << "" << false << 0.0;
+    QTest::newRow("exposant") << "1e308" << false << 0.0;
+    QTest::newRow("texte") << "abc" << false << 0.0;
+    QTest::newRow("virgule seule") << "," << false << 0.0;
+}
+
+void TstTextes::lectureNombres()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, valide);
+    QFETCH(double, valeur);
+    const auto v = Nombres::lireNombre(texte);
+    QCOMPARE(v.has_value(), valide);
+    if (valide)
+        QCOMPARE(*v, valeur);
+    QCOMPARE(Nombres::lireMontantOuZero(QStringLiteral("  "))->raw(), qint64(0));
+    QVERIFY(!Nombres::lireMontantOuZero(QStringLiteral("x")).has_value());
+}
+
+void TstTextes::dates_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("iso");
+    QTest::newRow("ordinaire") << "13/12/2026" << "2026-12-13";
+    QTest::newRow("bissextile") << "29/02/2028" << "2028-02-29";
+    QTest::newRow("29 fevrier non bissextile") << "29/02/2027" << "";
+    QTest::newRow("31 fevrier") << "31/02/2026" << "";
+    QTest::newRow("31 avril") << "31/04/2026" << "";
+    QTest::newRow("mois 13") << "01/13/2026" << "";
+    QTest::newRow("masque incomplet") << "1/1/2026" << "";
+    QTest::newRow("lettres") << "aa/bb/cccc" << "";
+}
+
+void TstTextes::dates()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, iso);
+    const auto d = Dates::lire(texte);
+    QCOMPARE(d.has_value(), !iso.isEmpty());
+    if (d) {
+        QCOMPARE(Dates::iso(*d), iso);
+        QCOMPARE(Dates::texte(Dates::depuisIso(iso)), texte);
+    }
+}
+
+void TstTextes::filtres_data()
+{
+    // filtre: chiffres, barre, apostrophe, date@pos, decimale, longueur (texte, selection, max)
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("attendu");
+    QTest::newRow("chiffres: chiffre") << "chiffres" << int('7') << "" << 0 << int('7');
+    QTest::newRow("chiffres: retour") << "chiffres" << 8 << "" << 0 << 8;
+    QTest::newRow("chiffres: lettre") << "chiffres" << int('a') << "" << 0 << 0;
+    QTest::newRow("chiffres: virgule") << "chiffres" << int(',') << "" << 0 << 0;
+    QTest::newRow("barre: barre") << "barre" << int('/') << "" << 0 << int('/');
+    QTest::newRow("barre: chiffre") << "barre" << int('3') << "" << 0 << 0;
+    QTest::newRow("barre: retour") << "barre" << 8 << "" << 0 << 8;
+    QTest::newRow("apostrophe devient blanc") << "apostrophe" << int('\'') << "" << 0 << int(' ');
+    QTest::newRow("apostrophe: autre touche") << "apostrophe" << int('e') << "" << 0 << int('e');
+    QTest::newRow("date 0 chiffre") << "date" << int('1') << "" << 0 << int('1');
+    QTest::newRow("date 2 barre") << "date" << int('/') << "" << 2 << int('/');
+    QTest::newRow("date 2 chiffre refuse") << "date" << int('3') << "" << 2 << 0;
+    QTest::newRow("date 5 barre") << "date" << int('/') << "" << 5 << int('/');
+    QTest::newRow("date 9 chiffre") << "date" << int('6') << "" << 9 << int('6');
+    QTest::newRow("date 9 barre refusee") << "date" << int('/') << "" << 9 << 0;
+    QTest::newRow("date 10 chiffre refuse") << "date" << int('1') << "" << 10 << 0;
+    QTest::newRow("date 10 retour") << "date" << 8 << "" << 10 << 8;
+    QTest::newRow("decimale: chiffre") << "decimale" << int('4') << "12,5" << 0 << int('4');
+    QTest::newRow("decimale: point devient virgule") << "decimale" << int('.') << "12" << 0 << int(',');
+    QTest::newRow("decimale: virgule") << "decimale" << int(',') << "12" << 0 << int(',');
+    QTest::newRow("decimale: seconde virgule") << "decimale" << int(',') << "12,5" << 0 << 0;
+    QTest::newRow("decimale: point apres virgule") << "decimale" << int('.') << "12,5" << 0 << 0;
+    QTest::newRow("decimale: moins") << "decimale" << int('-') << "" << 0 << 0;
+    QTest::newRow("decimale: lettre") << "decimale" << int('e') << "1" << 0 << 0;
+    QTest::newRow("decimale: retour") << "decimale" << 8 << "12,5" << 0 << 8;
+    // longueur: texte = the box's text, position = selection length, max 5
+    QTest::newRow("longueur: sixieme chiffre") << "longueur" << int('1') << "75001" << 0 << 0;
+    QTest::newRow("longueur: retour") << "longueur" << 8 << "75001" << 0 << 8;
+    QTest::newRow("longueur: selection") << "longueur" << int('1') << "75001" << 1 << int('1');
+    QTest::newRow("longueur: quatre chiffres") << "longueur" << int('1') << "7500" << 0 << int('1');
+}
+
+void TstTextes::filtres()
+{
+    QFETCH(QString, filtre);
+    QFETCH(int, touche);
+    QFETCH(QString, texte);
+    QFETCH(int, position);
+    QFETCH(int, attendu);
+    if (filtre == "chiffres") Controle::SaisieChiffres(touche);
+    else if (filtre == "barre") Controle::SaisieBarre(touche);
+    else if (filtre == "apostrophe") Controle::SaisieApostrophe(touche);
+    else if (filtre == "date") Controle::SaisieDate(position, touche);
+    else if (filtre == "decimale") Controle::SaisieDecimale(touche, texte);
+    else if (filtre == "longueur") Controle::SaisieLongueur(int(texte.size()), position, 5, touche);
+    QCOMPARE(touche, attendu);
+}
+
+QTEST_GUILESS_MAIN(TstTextes)
+#include "tst_textes.moc"
