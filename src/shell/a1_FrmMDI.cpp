@@ -2,7 +2,10 @@
 #include "shell/Graphique.h"
 #include "shell/Images.h"
 #include "shell/Messages.h"
+#include "shell/EcranEtape.h"
+#include "shell/a3_FrmLaBarAKo.h"
 #include "shell/a4_FrmLogoKo.h"
+#include "shell/b2_FrmOuvrir.h"
 #include "shell/b1_FrmDepart.h"
 #include "shell/b3_FrmPresentation.h"
 
@@ -43,6 +46,8 @@ a1_FrmMDI *a1_FrmMDI::instance() { return g_instance; }
 a4_FrmLogoKo *a1_FrmMDI::logo() const { return m_logo; }
 b1_FrmDepart *a1_FrmMDI::depart() const { return m_depart; }
 b3_FrmPresentation *a1_FrmMDI::presentation() const { return m_presentation; }
+b2_FrmOuvrir *a1_FrmMDI::liste() const { return m_liste; }
+a3_FrmLaBarAKo *a1_FrmMDI::barre() const { return m_barre; }
 
 QMdiSubWindow *a1_FrmMDI::ajouter(QWidget *ecran, bool titre)
 {
@@ -134,11 +139,47 @@ void a1_FrmMDI::fermerPresentation()
     m_presentation = nullptr;
 }
 
+void a1_FrmMDI::afficherListe()
+{
+    if (!m_liste) {
+        m_liste = new b2_FrmOuvrir;
+        QMdiSubWindow *sub = ajouter(m_liste, true);
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        sub->show();
+        m_liste->load();
+    }
+    m_liste->parentWidget()->raise();
+    m_liste->setFocus();
+}
+
 void a1_FrmMDI::ouvrirSimulation()
 {
-    // The navigation bar and the steps take the place of the logo and the start screen; until
-    // they are in, the start screen stays so that another simulation can be created or opened.
     fermerPresentation();
+    retirer(m_liste);
+    retirer(m_depart);
+    retirer(m_logo);
+    m_liste = nullptr;
+    m_depart = nullptr;
+    m_logo = nullptr;
+    if (m_barre) {
+        if (EcranEtape *e = m_barre->ecran())
+            retirer(e);
+        retirer(m_barre);
+    }
+    m_barre = new a3_FrmLaBarAKo;
+    ajouter(m_barre, false)->show();
+    m_barre->load();
+}
+
+void a1_FrmMDI::fermerSimulation()
+{
+    if (m_barre) {
+        if (EcranEtape *e = m_barre->ecran())
+            retirer(e);
+        retirer(m_barre);
+        m_barre = nullptr;
+    }
+    afficherLogo();
     afficherDepart();
 }
 
@@ -166,4 +207,6 @@ void a1_FrmMDI::placer()
     }
     if (m_presentation)
         m_presentation->placer();
+    if (m_barre)
+        m_barre->placer();
 }

@@ -10,6 +10,8 @@ class QMdiSubWindow;
 class a4_FrmLogoKo;
 class b1_FrmDepart;
 class b3_FrmPresentation;
+class b2_FrmOuvrir;
+class a3_FrmLaBarAKo;
 
 // The main window: every other screen is a child window inside it.
 class a1_FrmMDI : public QMainWindow {
@@ -33,16 +35,22 @@ public:
     a4_FrmLogoKo *logo() const;
     b1_FrmDepart *depart() const;
     b3_FrmPresentation *presentation() const;
+    b2_FrmOuvrir *liste() const;
+    a3_FrmLaBarAKo *barre() const;
 
     // Shows the logo window (which forgets the open simulation) and the start screen.
     void afficherLogo();
     void afficherDepart();
     void afficherPresentation();
+    void afficherListe();
     void fermerPresentation();
 
     // A simulation was created or opened (VG filled): the logo and start screen give way to the
     // simulation's screens.
     void ouvrirSimulation();
+    // Back to the start screen: the step screen and the bar are unloaded, the logo (which forgets
+    // the simulation) and the start screen shown.
+    void fermerSimulation();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -59,4 +67,6 @@ private:
     QPointer<a4_FrmLogoKo> m_logo;
     QPointer<b1_FrmDepart> m_depart;
     QPointer<b3_FrmPresentation> m_presentation;
+    QPointer<b2_FrmOuvrir> m_liste;
+    QPointer<a3_FrmLaBarAKo> m_barre;
 };

@@ -113,7 +113,8 @@ bool b1_FrmDepart::CmdNewPjt_Click()
 
 void b1_FrmDepart::CmdOpenPjt_Click()
 {
-    // The simulation list comes with the navigation bar.
+    if (auto *fenetre = a1_FrmMDI::instance())
+        fenetre->afficherListe();
 }
 
 void b1_FrmDepart::CmdPresentVentorel_Click()

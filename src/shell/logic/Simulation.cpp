@@ -60,3 +60,42 @@ Identifiants creer(const QString &nom, const QDate &jour)
 }
 
 } // namespace Simulation
+
+#include <QSqlQuery>
+
+namespace Simulation {
+
+std::vector<Resume> lister()
+{
+    std::vector<Resume> l;
+    QSqlQuery q = Sql::executer(QStringLiteral("SELECT PJT_id, PJT_date_projet, PJT_nom_projet FROM projet ORDER BY PJT_id;"));
+    while (q.next())
+        l.push_back({q.value(0).toInt(), Base::date(q.value(1)), q.value(2).isNull() ? QString() : q.value(2).toString()});
+    return l;
+}
+
+Contexte charger(int PJT_id)
+{
+    Contexte c;
+    c.PJT_id = Sql::valeur(QStringLiteral("SELECT PJT_id FROM projet WHERE PJT_id = ?;"), {PJT_id}).toInt();
+    if (c.PJT_id == 0)
+        return c;
+    c.UTI_id = Sql::valeur(QStringLiteral("SELECT PJT_UTI_id FROM projet WHERE PJT_id = ?;"), {PJT_id}).toInt();
+    c.BIL_id = Sql::valeur(QStringLiteral("SELECT min(BIL_id) FROM bilan WHERE BIL_PJT_id = ?;"), {PJT_id}).toInt();
+    const QVariant cdr = Sql::valeur(QStringLiteral("SELECT max(CDR_id) FROM compte_resultat WHERE CDR_PJT_id = ?;"), {PJT_id});
+    c.CDR_id = cdr.isNull() ? 0 : cdr.toInt() - 2;
+    c.CAP_id = Sql::valeur(QStringLiteral("SELECT min(CAP_id) FROM capital WHERE CAP_BIL_id = ? AND CAP_TCA_id = 1;"),
+                           {c.BIL_id}).toInt();
+    return c;
+}
+
+bool supprimer(int PJT_id)
+{
+    Transaction t;
+    QSqlQuery q = Sql::executer(QStringLiteral("DELETE FROM projet WHERE PJT_id = ?;"), {PJT_id});
+    const bool fait = q.numRowsAffected() > 0;
+    t.valider();
+    return fait;
+}
+
+} // namespace Simulation

@@ -27,3 +27,29 @@ int longueurNomMax();
 Identifiants creer(const QString &nom, const QDate &jour);
 
 } // namespace Simulation
+
+#include <vector>
+
+namespace Simulation {
+
+// One line of the simulation list.
+struct Resume {
+    int PJT_id = 0;
+    QDate date;          // invalid when the row has none
+    QString nom;         // null when the row has none
+};
+
+// Every simulation, in creation order.
+std::vector<Resume> lister();
+
+// The five identifiers of VG for a simulation: balance sheet, year-1 income statement,
+// entrepreneur (0 when none) and personal-capital row (0 when none).
+struct Contexte {
+    int PJT_id = 0, BIL_id = 0, CDR_id = 0, UTI_id = 0, CAP_id = 0;
+};
+Contexte charger(int PJT_id);
+
+// Deletes a simulation and every row it owns, in one transaction. False when it did not exist.
+bool supprimer(int PJT_id);
+
+} // namespace Simulation

@@ -1,0 +1,144 @@
+#include "shell/EcranEtape.h"
+#include "shell/Graphique.h"
+#include "shell/Images.h"
+#include "shell/Messages.h"
+#include "shell/a1_FrmMDI.h"
+#include "shell/a3_FrmLaBarAKo.h"
+#include "shell/logic/Navigation.h"
+#include "storage/Base.h"
+#include "storage/VG.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+namespace {
+
+enum class Fleche { Gauche, Droite, Imprimante };
+
+QIcon iconeBouton(Fleche f)
+{
+    const int c = 56;
+    QPixmap pm(c, c);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Images::Encre);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(2, 2, c - 4, c - 4));
+    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (f == Fleche::Imprimante) {
+        p.setPen(QPen(Qt::white, 3));
+        p.drawRect(QRectF(16, 14, 24, 10));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(12, 24, 32, 14), 3, 3);
+        p.setBrush(Images::Encre);
+        p.drawRect(QRectF(18, 32, 20, 12));
+    } else {
+        const double s = f == Fleche::Droite ? 1 : -1;
+        const QPointF m(c / 2.0, c / 2.0);
+        p.drawLine(m + QPointF(-12 * s, 0), m + QPointF(12 * s, 0));
+        p.drawLine(m + QPointF(12 * s, 0), m + QPointF(2 * s, -10));
+        p.drawLine(m + QPointF(12 * s, 0), m + QPointF(2 * s, 10));
+    }
+    return QIcon(pm);
+}
+
+QToolButton *bouton(QWidget *parent, const char *nom, Fleche f, const QString &bulle)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setIcon(iconeBouton(f));
+    b->setIconSize(QSize(48, 48));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setToolTip(bulle);
+    b->resize(52, 52);
+    return b;
+}
+
+} // namespace
+
+EcranEtape::EcranEtape(int index, QWidget *parent) : QWidget(parent), m_index(index)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Images::Fond);
+    setPalette(pal);
+    PctAvant = bouton(this, "PctAvant", Fleche::Gauche, QStringLiteral("Étape précédente"));
+    Imprimer = bouton(this, "Imprimer", Fleche::Imprimante, QStringLiteral("Imprimer"));
+    PctApres = bouton(this, "PctApres", Fleche::Droite, QStringLiteral("Étape suivante"));
+    connect(PctAvant, &QToolButton::clicked, this, &EcranEtape::PctAvant_Click);
+    connect(PctApres, &QToolButton::clicked, this, &EcranEtape::PctApres_Click);
+    connect(Imprimer, &QToolButton::clicked, this, [this] { imprimer(); });
+}
+
+void EcranEtape::load()
+{
+    Graphique::PlacerEtape(this);
+    charger();
+}
+
+QLabel *EcranEtape::titre(const QString &texte, int x, int y, int largeur, double points)
+{
+    auto *l = new QLabel(texte, this);
+    QFont f;
+    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    f.setPointSizeF(points);
+    f.setBold(true);
+    l->setFont(f);
+    l->setGeometry(x, y, largeur, QFontMetrics(f).height() + 6);
+    return l;
+}
+
+void EcranEtape::PctAvant_Click() { reculer(); }
+
+void EcranEtape::PctApres_Click()
+{
+    if (enregistrer())
+        avancer();
+}
+
+void EcranEtape::avancer()
+{
+    a3_FrmLaBarAKo *barre = a3_FrmLaBarAKo::instance();
+    if (m_index + 1 >= Navigation::NombreEtapes)
+        return;
+    try {
+        Navigation::leverDrapeau(VG.PJT_id, m_index + 1);
+    } catch (const ErreurSql &e) {
+        Messages::erreurBase(a1_FrmMDI::instance(), e);
+        return;
+    }
+    if (barre) {
+        barre->indexprec = m_index;
+        barre->Image3_Click(m_index + 1);
+    }
+}
+
+void EcranEtape::reculer()
+{
+    a3_FrmLaBarAKo *barre = a3_FrmLaBarAKo::instance();
+    if (!barre)
+        return;
+    if (m_index == 0) {
+        barre->Command1_Click();
+        return;
+    }
+    barre->indexprec = m_index;
+    barre->Image3_Click(m_index - 1);
+}
+
+void EcranEtape::ouvrirDialogue(QDialog *dialogue)
+{
+    dialogue->setParent(a1_FrmMDI::instance() ? static_cast<QWidget *>(a1_FrmMDI::instance()) : window(), Qt::Dialog);
+    dialogue->setWindowModality(Qt::WindowModal);
+    dialogue->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialogue, &QDialog::finished, this, [this] { actualiser(); });
+    dialogue->adjustSize();
+    Graphique::CentrerFenetre(dialogue);
+    dialogue->show();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+class QDialog;
+class QLabel;
+class QToolButton;
+
+// Base of the twelve step screens. A step screen is shown beside the navigation bar, which is the
+// only one that loads and unloads it. Its previous-step and next-step buttons go through the bar.
+class EcranEtape : public QWidget {
+    Q_OBJECT
+public:
+    EcranEtape(int index, QWidget *parent = nullptr);
+
+    int index() const { return m_index; }
+
+    // Load: called by the bar once the screen is in the main window. Places the screen beside the
+    // bar, then charger() fills it.
+    void load();
+
+    QToolButton *PctAvant;   // previous step
+    QToolButton *Imprimer;   // print
+    QToolButton *PctApres;   // next step
+
+    void PctAvant_Click();
+    void PctApres_Click();
+
+    // Opens a dialog over this step: window-modal (the step and the bar wait for it), centred,
+    // deleted when closed; actualiser() runs when it closes, whatever the answer.
+    void ouvrirDialogue(QDialog *dialogue);
+
+protected:
+    // Reads the database and fills the controls.
+    virtual void charger() {}
+    // Writes what this step writes before moving on; false to stay on the step (the screen has
+    // told the user why).
+    virtual bool enregistrer() { return true; }
+    // Refreshes what a dialog may have changed.
+    virtual void actualiser() {}
+    // The print button.
+    virtual void imprimer() {}
+
+    // A title in the screens' common style.
+    QLabel *titre(const QString &texte, int x, int y, int largeur, double points = 14.25);
+
+    // Moving on: raises the flag to index + 1 if it is lower and opens the next step.
+    void avancer();
+    // Back: the previous step; from step 0, the start screen.
+    void reculer();
+
+private:
+    int m_index;
+};

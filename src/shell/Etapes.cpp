@@ -1,0 +1,37 @@
+#include "shell/Etapes.h"
+#include "shell/EcranEtape.h"
+#include "shell/logic/Navigation.h"
+
+#include <QLabel>
+
+namespace {
+
+// A step whose screen is not built yet: its title and a plain notice, and the two arrows.
+class EcranEnConstruction : public EcranEtape {
+public:
+    explicit EcranEnConstruction(int i) : EcranEtape(i)
+    {
+        setObjectName(QStringLiteral("EcranEnConstruction%1").arg(i));
+        titre(Navigation::libelle(i).trimmed(), 40, 30, 600);
+        auto *texte = new QLabel(QStringLiteral("Étape en construction"), this);
+        texte->setObjectName(QStringLiteral("LblEnConstruction"));
+        QFont f = texte->font();
+        f.setPointSizeF(12);
+        texte->setFont(f);
+        texte->setGeometry(40, 90, 600, 30);
+    }
+};
+
+} // namespace
+
+namespace Etapes {
+
+EcranEtape *creer(int i)
+{
+    switch (i) {
+    default:
+        return new EcranEnConstruction(i);
+    }
+}
+
+} // namespace Etapes

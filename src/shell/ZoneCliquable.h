@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+// A picture or caption that reacts to clicks and to the pointer passing over it.
+class ZoneCliquable : public QLabel {
+    Q_OBJECT
+public:
+    explicit ZoneCliquable(QWidget *parent = nullptr);
+
+signals:
+    void clic();
+    void survol();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool m_presse = false;
+};

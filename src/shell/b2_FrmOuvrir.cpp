@@ -1,0 +1,166 @@
+#include "shell/b2_FrmOuvrir.h"
+#include "core/Dates.h"
+#include "shell/Graphique.h"
+#include "shell/Messages.h"
+#include "shell/a1_FrmMDI.h"
+#include "shell/logic/Simulation.h"
+#include "storage/Base.h"
+#include "storage/VG.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+using Graphique::tw;
+
+b2_FrmOuvrir::b2_FrmOuvrir(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("b2_FrmOuvrir"));
+    setWindowTitle(QStringLiteral("Ouverture d'un projet"));
+    setAutoFillBackground(true);
+    const int largeur = tw(4545), hauteur = tw(4290) - 28;   // the title bar takes the rest
+    setFixedSize(largeur, hauteur);
+
+    LblPjt = new QLabel(QStringLiteral("Liste des projets existants :"), this);
+    LblPjt->setObjectName(QStringLiteral("LblPjt"));
+    LblPjt->setGeometry(12, 8, largeur - 24, 20);
+
+    QFont police;
+    police.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    police.setPointSizeF(9.75);
+
+    Label1 = new QLabel(QStringLiteral("     Date               Nom du projet"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(12, 30, largeur - 24, 18);
+
+    LstPjt = new QListWidget(this);
+    LstPjt->setObjectName(QStringLiteral("LstPjt"));
+    LstPjt->setFont(police);
+    LstPjt->setGeometry(12, 50, largeur - 24, hauteur - 100);
+    LstDate = new QListWidget(this);
+    LstDate->setObjectName(QStringLiteral("LstDate"));
+    LstDate->hide();
+    LstNom = new QListWidget(this);
+    LstNom->setObjectName(QStringLiteral("LstNom"));
+    LstNom->hide();
+
+    CmdValidPjt = new QPushButton(QStringLiteral("Valider"), this);
+    CmdValidPjt->setObjectName(QStringLiteral("CmdValidPjt"));
+    CmdValidPjt->setGeometry(largeur / 2 - 130, hauteur - 40, 120, 30);
+    CmdValidPjt->setDefault(true);
+    CmdSupprPjt = new QPushButton(QStringLiteral("Supprimer"), this);
+    CmdSupprPjt->setObjectName(QStringLiteral("CmdSupprPjt"));
+    CmdSupprPjt->setGeometry(largeur / 2 + 10, hauteur - 40, 120, 30);
+
+    connect(LstPjt, &QListWidget::currentRowChanged, this, [this] { LstPjt_Click(); });
+    connect(LstPjt, &QListWidget::itemDoubleClicked, this, [this] { CmdValidPjt_Click(); });
+    connect(LstPjt, &QListWidget::itemActivated, this, [this] { CmdValidPjt_Click(); });
+    connect(CmdValidPjt, &QPushButton::clicked, this, &b2_FrmOuvrir::CmdValidPjt_Click);
+    connect(CmdSupprPjt, &QPushButton::clicked, this, &b2_FrmOuvrir::CmdSupprPjt_Click);
+}
+
+void b2_FrmOuvrir::load()
+{
+    // Centred over the main window's free area.
+    QWidget *cadre = parentWidget() ? parentWidget() : this;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(cadre); sub && sub->mdiArea()) {
+        sub->adjustSize();
+        const QSize zone = sub->mdiArea()->viewport()->size();
+        sub->move(qMax(0, zone.width() / 2 - sub->width() / 2), qMax(0, zone.height() / 2 - sub->height() / 2));
+    } else {
+        Graphique::CentrerFenetre(this);
+    }
+    remplir();
+}
+
+void b2_FrmOuvrir::remplir()
+{
+    LstPjt->clear();
+    LstDate->clear();
+    LstNom->clear();
+    try {
+        for (const Simulation::Resume &r : Simulation::lister()) {
+            // A row without a date or a name (an empty simulation row) is still listed, readably.
+            const QString date = r.date.isValid() ? Dates::texte(r.date) : QStringLiteral("(sans date)");
+            const QString nom = r.nom.isNull() ? QStringLiteral("(sans nom)") : r.nom;
+            auto *ligne = new QListWidgetItem(date + QStringLiteral("    ") + nom, LstPjt);
+            ligne->setData(Qt::UserRole, r.PJT_id);
+            LstDate->addItem(Dates::texte(r.date));
+            LstNom->addItem(r.nom);
+        }
+    } catch (const ErreurSql &e) {
+        Messages::erreurBase(a1_FrmMDI::instance(), e);
+    }
+}
+
+void b2_FrmOuvrir::LstPjt_Click()
+{
+    const int i = LstPjt->currentRow();
+    LstDate->setCurrentRow(i);
+    LstNom->setCurrentRow(i);
+}
+
+int b2_FrmOuvrir::selection() const
+{
+    const QListWidgetItem *ligne = LstPjt->currentItem();
+    if (!ligne || !ligne->isSelected())
+        return 0;
+    return ligne->data(Qt::UserRole).toInt();
+}
+
+void b2_FrmOuvrir::CmdValidPjt_Click()
+{
+    const int pjt = selection();
+    if (pjt == 0) {
+        Messages::information(a1_FrmMDI::instance(), QStringLiteral("Attention !"),
+                              QStringLiteral("Veuillez sélectionner un projet."), Messages::Icone::Avertissement);
+        return;
+    }
+    Simulation::Contexte c;
+    try {
+        c = Simulation::charger(pjt);
+    } catch (const ErreurSql &e) {
+        Messages::erreurBase(a1_FrmMDI::instance(), e);
+        return;
+    }
+    if (c.PJT_id == 0) {
+        // Deleted meanwhile: refresh the list rather than open nothing.
+        remplir();
+        return;
+    }
+    VG.PJT_id = c.PJT_id;
+    VG.BIL_id = c.BIL_id;
+    VG.CDR_id = c.CDR_id;
+    VG.UTI_id = c.UTI_id;
+    VG.CAP_id = c.CAP_id;
+    if (auto *fenetre = a1_FrmMDI::instance())
+        fenetre->ouvrirSimulation();
+}
+
+void b2_FrmOuvrir::CmdSupprPjt_Click()
+{
+    QWidget *mdi = a1_FrmMDI::instance();
+    const int pjt = selection();
+    if (pjt == 0) {
+        Messages::information(mdi, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
+        return;
+    }
+    if (!Messages::question(mdi, QStringLiteral("Message :"),
+                            QStringLiteral("Voulez-vous vraiment supprimer ce projet et l'ensemble de ses enregistrements ?"))) {
+        remplir();
+        return;
+    }
+    try {
+        if (!Simulation::supprimer(pjt))
+            Messages::information(mdi, QStringLiteral("Message"),
+                                  QStringLiteral("Erreur de suppr.1 Ce projet n'existe plus. DELETE FROM projet WHERE PJT_id = ?;"));
+    } catch (const ErreurSql &e) {
+        Messages::information(mdi, QStringLiteral("Message"),
+                              QStringLiteral("Erreur de suppr.") + e.numero + QLatin1Char(' ') + e.description
+                                  + QLatin1Char(' ') + e.sql,
+                              Messages::Icone::Critique);
+    }
+    remplir();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The list of the simulations kept in the file: open one, or delete one with all its rows.
+class b2_FrmOuvrir : public QWidget {
+    Q_OBJECT
+public:
+    explicit b2_FrmOuvrir(QWidget *parent = nullptr);
+
+    // Load: centred over the main window and filled.
+    void load();
+
+    QLabel *LblPjt;
+    QLabel *Label1;
+    QListWidget *LstPjt;
+    QListWidget *LstDate;   // hidden, same lines as LstPjt
+    QListWidget *LstNom;    // hidden, same lines as LstPjt
+    QPushButton *CmdValidPjt;
+    QPushButton *CmdSupprPjt;
+
+    void LstPjt_Click();
+    void CmdValidPjt_Click();
+    void CmdSupprPjt_Click();
+
+private:
+    void remplir();
+    // The simulation of the selected line (each line keeps its own PJT_id), 0 when none.
+    int selection() const;
+};
