@@ -1,6 +1,8 @@
 #include "shell/Etapes.h"
 #include "shell/EcranEtape.h"
 #include "shell/logic/Navigation.h"
+#include "profile/c1_FrmQuiSuisJe1.h"
+#include "profile/c2_FrmQuiSuisJe2.h"
 
 #include <QLabel>
 
@@ -29,6 +31,8 @@ namespace Etapes {
 EcranEtape *creer(int i)
 {
     switch (i) {
+    case 0: return new c1_FrmQuiSuisJe1;
+    case 1: return new c2_FrmQuiSuisJe2;
     default:
         return new EcranEnConstruction(i);
     }
