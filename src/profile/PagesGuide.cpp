@@ -58,7 +58,7 @@ QString texte(Page p)
                 "famille, plus de la moitié du capital, ou au moins un tiers s'il est dirigeant et qu'aucun autre "
                 "associé n'en détient davantage.</p>"
                 "<p>Depuis 2019, le dispositif porte le nom d'ACRE et s'ouvre plus largement aux créateurs.</p>"
-                "<p><i>Cliquez sur « Suite » pour la nature de l'aide et la démarche.</i></p>"),
+                "<p><i>La nature de l'aide et la démarche : faites défiler la page jusqu'en bas et cliquez sur «&nbsp;Suite&nbsp;».</i></p>"),
             QStringLiteral("l'URSSAF"));
     case Page::ACCRE2:
         return page(
@@ -95,7 +95,7 @@ QString texte(Page p)
                 "<p><b>Condition essentielle</b></p>"
                 "<p>L'avance ne finance pas seule le projet : elle doit être accompagnée d'un prêt bancaire ou "
                 "solidaire, d'un montant et d'une durée au moins égaux, et le projet doit être viable.</p>"
-                "<p><i>Cliquez sur « Suite » pour le montant et la démarche.</i></p>"),
+                "<p><i>Le montant et la démarche : faites défiler la page jusqu'en bas et cliquez sur «&nbsp;Suite&nbsp;».</i></p>"),
             QStringLiteral("des services de l'État chargés de l'emploi (DREETS) ou de France Travail"));
     case Page::EDEN2:
         return page(

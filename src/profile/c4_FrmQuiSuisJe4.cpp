@@ -24,10 +24,9 @@ QLabel *creerPage(QWidget *parent, const char *nom, PagesGuide::Page p)
     l->setText(PagesGuide::texte(p));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    l->setMargin(0);
-    l->setContentsMargins(30, 18, 30, 18);
     l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("QLabel { background: white; color: #202020; border: 1px solid #9aa7b4; }"));
+    l->setStyleSheet(QStringLiteral(
+        "QLabel { background: white; color: #202020; border: 1px solid #9aa7b4; padding: 16px 30px 16px 30px; }"));
     QFont f;
     f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     f.setPointSizeF(9.75);
