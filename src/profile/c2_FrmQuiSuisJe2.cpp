@@ -128,10 +128,10 @@ c2_FrmQuiSuisJe2::c2_FrmQuiSuisJe2(QWidget *parent) : EcranEtape(1, parent)
 bool c2_FrmQuiSuisJe2::eventFilter(QObject *watched, QEvent *event)
 {
     // The legal form is chosen from the list only: a typed character picks nothing. Arrows and
-    // the wheel still move through the list like a click.
+    // the wheel still move through the list like a click, and the space bar opens it.
     if (watched == Combo1 && event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
-        if (!k->text().isEmpty() && k->text()[0].isPrint())
+        if (k->key() != Qt::Key_Space && !k->text().isEmpty() && k->text()[0].isPrint())
             return true;
     }
     return EcranEtape::eventFilter(watched, event);
