@@ -23,6 +23,8 @@ d3_FrmBilanActifCor::d3_FrmBilanActifCor(QWidget *parent)
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(nom->geometry());
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    setTabOrder(prixttc[LigneVehicule - 1], Combo1);
+    setTabOrder(Combo1, prixht[LigneVehicule]);
 
     Picture1 = new ZoneCliquable(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -275,6 +275,17 @@ void d_DialogueImmo::Command1_Click()
         lignes.push_back(l);
     }
     try {
+        // The totals of the balance sheet must be able to add these amounts.
+        Currency ht, ttc;
+        for (const Actif::LigneImmo &l : lignes) {
+            ht += l.ht;
+            ttc += l.ttc;
+        }
+    } catch (const CurrencyOverflow &) {
+        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands."));
+        return;
+    }
+    try {
         Actif::enregistrerImmos(VG.BIL_id, m_forme.TIM_id, lignes);
     } catch (const ErreurSql &e) {
         Messages::erreurBase(this, e);

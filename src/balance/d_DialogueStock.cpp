@@ -361,6 +361,17 @@ void d_DialogueStock::Command1_Click()
         lignes.push_back({nom, *pu, *total, *q, QVariant(taux->toDouble())});
     }
     try {
+        // The totals of the balance sheet must be able to add these amounts.
+        Currency ht, ttc;
+        for (const Actif::LigneStock &l : lignes) {
+            ht += l.prixht * l.quantite;
+            ttc += l.total;
+        }
+    } catch (const CurrencyOverflow &) {
+        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands."));
+        return;
+    }
+    try {
         Actif::enregistrerStocks(VG.BIL_id, m_type, lignes);
     } catch (const ErreurSql &e) {
         Messages::erreurBase(this, e);

@@ -412,6 +412,8 @@ void TstActif::stockRefus_data()
     QTest::newRow("quantité nulle, total saisi") << 1 << "quantité de la ligne 1 est nulle";
     QTest::newRow("taux vide") << 2 << "taux de TVA de la ligne 1";
     QTest::newRow("prix collé") << 3 << "« 3x »";
+    // 900 000 000 000 x 2000 does not fit an amount.
+    QTest::newRow("montant trop grand") << 4 << "trop grands";
 }
 
 void TstActif::stockRefus()
@@ -433,6 +435,10 @@ void TstActif::stockRefus()
         choisir(d.Montanttva[0], "Autre");
         break;
     case 3: d.prixht[0]->setText(QStringLiteral("3x")); break;
+    case 4:
+        saisir(d.prixht[0], "900000000000");
+        saisir(d.Qtte[0]->lineEdit(), "2000");
+        break;
     }
     d.Command1->click();
     QCOMPARE(m_script.appels.size(), 1);
