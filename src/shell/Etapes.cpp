@@ -1,4 +1,5 @@
 #include "shell/Etapes.h"
+#include "balance/d1_FrmBilanActif.h"
 #include "shell/EcranEtape.h"
 #include "shell/logic/Navigation.h"
 
@@ -29,6 +30,8 @@ namespace Etapes {
 EcranEtape *creer(int i)
 {
     switch (i) {
+    case 2:
+        return new d1_FrmBilanActif;
     default:
         return new EcranEnConstruction(i);
     }
