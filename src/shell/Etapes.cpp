@@ -1,8 +1,9 @@
 #include "shell/Etapes.h"
-#include "shell/EcranEtape.h"
-#include "shell/logic/Navigation.h"
+#include "balance/d1_FrmBilanActif.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
+#include "shell/EcranEtape.h"
+#include "shell/logic/Navigation.h"
 
 #include <QLabel>
 
@@ -31,8 +32,12 @@ namespace Etapes {
 EcranEtape *creer(int i)
 {
     switch (i) {
-    case 0: return new c1_FrmQuiSuisJe1;
-    case 1: return new c2_FrmQuiSuisJe2;
+    case 0:
+        return new c1_FrmQuiSuisJe1;
+    case 1:
+        return new c2_FrmQuiSuisJe2;
+    case 2:
+        return new d1_FrmBilanActif;
     default:
         return new EcranEnConstruction(i);
     }

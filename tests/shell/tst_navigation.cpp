@@ -18,7 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include "shell/logic/ModeleSimulations.h"
 #include <QMdiArea>
 #include <QPushButton>
 #include <QToolButton>
@@ -39,6 +40,7 @@ private slots:
     void listeOuvreLaSimulationChoisie();
     void listeSupprimeLaSimulationChoisie();
     void listeSansSelectionEtLignesSansNom();
+    void listeParPages();
 
 private:
     // Creates a simulation through the start screen.
@@ -271,15 +273,15 @@ void TstNavigation::listeOuvreLaSimulationChoisie()
     QVERIFY(l);
     QCOMPARE(l->windowTitle(), QStringLiteral("Ouverture d'un projet"));
     QCOMPARE(l->Label1->text(), QStringLiteral("     Date               Nom du projet"));
-    QCOMPARE(l->LstPjt->count(), 3);
+    QCOMPARE(l->modele()->rowCount(), 3);
     const QString jour = QDate::currentDate().toString("dd/MM/yyyy");
-    QCOMPARE(l->LstPjt->item(1)->text(), jour + "    Double");
-    QCOMPARE(l->LstNom->item(2)->text(), QStringLiteral("Avec capital"));
-    QCOMPARE(l->LstDate->item(0)->text(), jour);
+    QCOMPARE(l->modele()->index(1, 0).data().toString(), jour + "    Double");
+    QCOMPARE(l->modele()->index(2, 2).data().toString(), QStringLiteral("Avec capital"));
+    QCOMPARE(l->modele()->index(0, 1).data().toString(), jour);
 
     // The second "Double" line opens the second simulation, not the first.
-    l->LstPjt->setCurrentRow(1);
-    QCOMPARE(l->LstNom->currentRow(), 1);
+    l->LstPjt->setCurrentIndex(l->modele()->index(1, 0));
+    QCOMPARE(l->LstNom->currentIndex().row(), 1);
     l->CmdValidPjt->click();
     QApplication::processEvents();
     QCOMPARE(VG.PJT_id, second);
@@ -296,8 +298,8 @@ void TstNavigation::listeOuvreLaSimulationChoisie()
     m_w->barre()->Command1_Click();
     QApplication::processEvents();
     m_w->depart()->CmdOpenPjt->click();
-    m_w->liste()->LstPjt->setCurrentRow(2);
-    emit m_w->liste()->LstPjt->itemDoubleClicked(m_w->liste()->LstPjt->item(2));
+    m_w->liste()->LstPjt->setCurrentIndex(m_w->liste()->modele()->index(2, 0));
+    emit m_w->liste()->LstPjt->doubleClicked(m_w->liste()->modele()->index(2, 0));
     QApplication::processEvents();
     QCOMPARE(VG.PJT_id, troisieme);
     QCOMPARE(VG.UTI_id, uti);
@@ -331,18 +333,18 @@ void TstNavigation::listeSupprimeLaSimulationChoisie()
 
     m_w->depart()->CmdOpenPjt->click();
     b2_FrmOuvrir *l = m_w->liste();
-    l->LstPjt->setCurrentRow(1);
+    l->LstPjt->setCurrentIndex(l->modele()->index(1, 0));
     m_script.reponses << false;                  // No: nothing deleted
     l->CmdSupprPjt->click();
     QCOMPARE(m_script.appels.last().titre, QStringLiteral("Message :"));
     QCOMPARE(m_script.appels.last().texte, QStringLiteral("Voulez-vous vraiment supprimer ce projet et l'ensemble de ses enregistrements ?"));
     QCOMPARE(Outils::compter("projet"), 2);
 
-    l->LstPjt->setCurrentRow(1);
+    l->LstPjt->setCurrentIndex(l->modele()->index(1, 0));
     m_script.reponses << true;
     l->CmdSupprPjt->click();
-    QCOMPARE(l->LstPjt->count(), 1);
-    QCOMPARE(l->LstPjt->item(0)->data(Qt::UserRole).toInt(), premier);
+    QCOMPARE(l->modele()->rowCount(), 1);
+    QCOMPARE(l->modele()->index(0, 0).data(Qt::UserRole).toInt(), premier);
     QCOMPARE(Outils::compter("projet", "PJT_id", second), 0);
     QCOMPARE(Outils::compter("bilan", "BIL_PJT_id", second), 0);
     QCOMPARE(Outils::compter("compte_resultat", "CDR_PJT_id", second), 0);
@@ -360,7 +362,7 @@ void TstNavigation::listeSansSelectionEtLignesSansNom()
 {
     m_w->depart()->CmdOpenPjt->click();
     b2_FrmOuvrir *l = m_w->liste();
-    QCOMPARE(l->LstPjt->count(), 0);
+    QCOMPARE(l->modele()->rowCount(), 0);
     l->CmdValidPjt->click();
     QCOMPARE(m_script.appels.last().titre, QStringLiteral("Attention !"));
     QCOMPARE(m_script.appels.last().texte, QStringLiteral("Veuillez sélectionner un projet."));
@@ -371,13 +373,32 @@ void TstNavigation::listeSansSelectionEtLignesSansNom()
     // A projet row without name or date is listed readably and can be deleted.
     Navigation::assurerProjet(77);
     l->load();
-    QCOMPARE(l->LstPjt->count(), 1);
-    QCOMPARE(l->LstPjt->item(0)->text(), QStringLiteral("(sans date)    (sans nom)"));
-    l->LstPjt->setCurrentRow(0);
+    QCOMPARE(l->modele()->rowCount(), 1);
+    QCOMPARE(l->modele()->index(0, 0).data().toString(), QStringLiteral("(sans date)    (sans nom)"));
+    l->LstPjt->setCurrentIndex(l->modele()->index(0, 0));
     m_script.reponses << true;
     l->CmdSupprPjt->click();
     QCOMPARE(Outils::compter("projet"), 0);
-    QCOMPARE(l->LstPjt->count(), 0);
+    QCOMPARE(l->modele()->rowCount(), 0);
+}
+
+void TstNavigation::listeParPages()
+{
+    // 450 simulations: the list reads the first page, then the next ones as it is scrolled.
+    for (int i = 1; i <= 450; ++i)
+        Simulation::creer(QStringLiteral("S%1").arg(i), QDate(2026, 1, 1 + i % 28));
+    m_w->depart()->CmdOpenPjt->click();
+    b2_FrmOuvrir *l = m_w->liste();
+    QCOMPARE(l->modele()->rowCount(), ModeleSimulations::TaillePage);
+    while (l->modele()->canFetchMore(QModelIndex()))
+        l->modele()->fetchMore(QModelIndex());
+    QCOMPARE(l->modele()->rowCount(), 450);
+    QCOMPARE(l->modele()->index(449, 2).data().toString(), QStringLiteral("S450"));
+    QCOMPARE(l->modele()->index(200, 0).data().toString(), QStringLiteral("06/01/2026    S201")); // 201 % 28 = 5: 1 January + 5 days
+    l->LstPjt->setCurrentIndex(l->modele()->index(300, 0));
+    l->CmdValidPjt->click();
+    QApplication::processEvents();
+    QCOMPARE(Sql::valeur("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?", {VG.PJT_id}).toString(), QStringLiteral("S301"));
 }
 
 QTEST_MAIN(TstNavigation)
