@@ -59,8 +59,9 @@ void TestProfil::lectureDesChamps_data()
     QTest::newRow("age colle avec blancs") << "nombre" << "utilisateur" << "UTI_age" << " 42 " << true << QVariant(42LL);
     QTest::newRow("age lettres") << "nombre" << "utilisateur" << "UTI_age" << "4a" << false << nul;
     QTest::newRow("age negatif") << "nombre" << "utilisateur" << "UTI_age" << "-3" << false << nul;
-    QTest::newRow("short 32767") << "nombre" << "projet" << "PJT_cp" << "32767" << true << QVariant(32767LL);
-    QTest::newRow("short 32768") << "nombre" << "projet" << "PJT_cp" << "32768" << false << nul;
+    QTest::newRow("short 32767") << "nombre" << "utilisateur" << "UTI_age" << "32767" << true << QVariant(32767LL);
+    QTest::newRow("short 32768") << "nombre" << "utilisateur" << "UTI_age" << "32768" << false << nul;
+    QTest::newRow("code postal 98799") << "nombre" << "projet" << "PJT_cp" << "98799" << true << QVariant(98799LL);
     QTest::newRow("integer 75001") << "nombre" << "utilisateur" << "UTI_cp" << "75001" << true << QVariant(75001LL);
     QTest::newRow("integer 2147483648") << "nombre" << "utilisateur" << "UTI_cp" << "2147483648" << false << nul;
     QTest::newRow("chiffres sans fin") << "nombre" << "utilisateur" << "UTI_cp" << "99999999999999999999999" << false << nul;
@@ -351,18 +352,17 @@ void TestProfil::enregistrementSociete()
     QCOMPARE(lu->cp, QStringLiteral("01130"));
     QVERIFY(lu->objet == (Societe::Objet{true, false, false, true}));
 
-    // An impossible date and a postcode beyond the short column are reported and keep what the
-    // row held; the rest is written.
+    // An impossible date is reported and keeps what the row held; the rest is written, the
+    // Paris postcode included.
     f.date = QStringLiteral("31/04/2026");
     f.cp = QStringLiteral("75001");
     f.ville = QStringLiteral("Paris");
     VERIFIER_SQL(refus = Societe::enregistrer(sim.PJT_id, f));
-    QCOMPARE(refus.size(), 2);
+    QCOMPARE(refus.size(), 1);
     QCOMPARE(refus[0].champ, QStringLiteral("Date de création"));
-    QCOMPARE(refus[1].champ, QStringLiteral("Code postal du siège social"));
     VERIFIER_SQL(lu = Societe::lire(sim.PJT_id));
     QCOMPARE(lu->date, QStringLiteral("15/09/2026"));
-    QCOMPARE(lu->cp, QStringLiteral("01130"));
+    QCOMPARE(lu->cp, QStringLiteral("75001"));
     QCOMPARE(lu->ville, QStringLiteral("Paris"));
 }
 

@@ -436,14 +436,14 @@ void TstEtapesProfil::etape1DateImpossible()
     choisir(e->Combo1, 4);
     e->ObjetSocial[1]->click();
     e->ObjetSocial[3]->click();
-    QTest::keyClicks(e->Text10, QStringLiteral("75001"));   // beyond what the column holds
+    QTest::keyClicks(e->Text10, QStringLiteral("75001"));   // beyond a 16-bit value, still a postcode
     avancer();
     QCOMPARE(m_script.appels.size(), 2);
     QCOMPARE(m_script.appels[1].titre, QStringLiteral("Attention !"));
     QVERIFY(m_script.appels[1].texte.contains(QStringLiteral("- Date de création : « 31/04/2026 » n'est pas une date réelle")));
-    QVERIFY(m_script.appels[1].texte.contains(QStringLiteral("- Code postal du siège social : « 75001 »")));
+    QVERIFY(!m_script.appels[1].texte.contains(QStringLiteral("Code postal")));
     QVERIFY(projet("PJT_date_societe").isNull());
-    QVERIFY(projet("PJT_cp").isNull());
+    QCOMPARE(projet("PJT_cp").toInt(), 75001);
     QCOMPARE(projet("PJT_objet_social").toString(), QStringLiteral("0101"));
     QCOMPARE(projet("PJT_forme").toString(), QStringLiteral("SARL"));
     QCOMPARE(projet("PJT_drapeau").toInt(), 2);
