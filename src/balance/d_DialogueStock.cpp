@@ -50,6 +50,8 @@ QComboBox *liste(QWidget *parent, const char *base, int i, const QStringList &va
     c->setObjectName(nomObjet(base, i));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // No completion from the list: a rate typed as "5" must not become "5,5".
+    c->setCompleter(nullptr);
     c->addItems(valeurs);
     c->setGeometry(x, yLigne(i), largeur, 24);
     c->lineEdit()->setAlignment(Qt::AlignRight);

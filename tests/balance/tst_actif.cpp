@@ -85,6 +85,8 @@ private slots:
     void financieres();
     void stockPrixEtTotal();
     void stockAutre();
+    void stockTauxTape_data();
+    void stockTauxTape();
     void stockValidation();
     void stockRefus_data();
     void stockRefus();
@@ -374,6 +376,31 @@ void TstActif::stockAutre()
     QTest::keyClicks(d.Montanttva[0]->lineEdit(), "10");
     QCOMPARE(d.prixttc[0]->text(), QStringLiteral("33"));
     QCOMPARE(d.Montanttva[0]->count(), 4);   // typing adds nothing to the list
+}
+
+// A rate typed that begins like one of the list ("5" and "5,5") stays as typed.
+void TstActif::stockTauxTape_data()
+{
+    QTest::addColumn<QString>("taux");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("5") << "5" << "105";      // 100 x 1,05
+    QTest::newRow("1") << "1" << "101";      // 100 x 1,01
+    QTest::newRow("2") << "2" << "102";      // 100 x 1,02
+    QTest::newRow("19") << "19" << "119";    // 100 x 1,19
+}
+
+void TstActif::stockTauxTape()
+{
+    QFETCH(QString, taux);
+    QFETCH(QString, total);
+    d5_FrmBilanActifStkMat d;
+    d.show();
+    d.activateWindow();   // the box has the focus, as when a user types into it
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    saisir(d.prixht[0], "100");
+    saisir(d.Montanttva[0]->lineEdit(), taux);
+    QCOMPARE(d.Montanttva[0]->currentText(), taux);
+    QCOMPARE(d.prixttc[0]->text(), total);
 }
 
 void TstActif::stockValidation()
