@@ -360,6 +360,17 @@ void d_DialogueStock::Command1_Click()
             Montanttva[i]->setFocus();
             return;
         }
+        // The total follows the unit price typed last; when it could not be computed (too large
+        // an amount) its box still shows an older figure, which must not be stored.
+        if (!Check[i]->isChecked()) {
+            try {
+                Actif::totalStock(*pu, *q, *taux);
+            } catch (const CurrencyOverflow &) {
+                ActifCommun::refuser(this, QStringLiteral("Les montants de la %1 sont trop grands.").arg(ou));
+                prixht[i]->setFocus();
+                return;
+            }
+        }
         lignes.push_back({nom, *pu, *total, *q, QVariant(taux->toDouble())});
     }
     try {

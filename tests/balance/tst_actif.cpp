@@ -284,6 +284,14 @@ void TstActif::refusImmo()
     QCOMPARE(m_script.appels.size(), 2);
     QVERIFY(m_script.appels[1].texte.contains(QStringLiteral("« 12a »")));
     QVERIFY(d.isVisible());
+    // An HT price whose TTC does not fit an amount (800 000 000 000 000 x 1,196): the TTC box
+    // still shows the price of the keys before, which must not be stored with it.
+    saisir(d.prixttc[7], "0");
+    saisir(d.prixht[7], "800000000000000");
+    d.Command1->click();
+    QCOMPARE(m_script.appels.size(), 3);
+    QVERIFY2(m_script.appels[2].texte.contains(QStringLiteral("trop grand")), qPrintable(m_script.appels[2].texte));
+    QVERIFY(d.isVisible());
     VERIFIER_SQL(QCOMPARE(immos(2), avant));
 }
 
@@ -441,6 +449,9 @@ void TstActif::stockRefus_data()
     QTest::newRow("prix collé") << 3 << "« 3x »";
     // 900 000 000 000 x 2000 does not fit an amount.
     QTest::newRow("montant trop grand") << 4 << "trop grands";
+    // 800 000 000 000 000 x 1,196 does not fit: the total box keeps the figure of the keys
+    // before, which must not be stored.
+    QTest::newRow("total trop grand") << 5 << "trop grand";
 }
 
 void TstActif::stockRefus()
@@ -465,6 +476,10 @@ void TstActif::stockRefus()
     case 4:
         saisir(d.prixht[0], "900000000000");
         saisir(d.Qtte[0]->lineEdit(), "2000");
+        break;
+    case 5:
+        choisir(d.Montanttva[0], "19,6");
+        saisir(d.prixht[0], "800000000000000");
         break;
     }
     d.Command1->click();
