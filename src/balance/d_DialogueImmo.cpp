@@ -302,6 +302,9 @@ void d_DialogueImmo::Command1_Click()
     } catch (const ErreurSql &e) {
         Messages::erreurBase(this, e);
         return;
+    } catch (const CurrencyOverflow &) {
+        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands pour les totaux de l'actif."));
+        return;
     }
     accept();
 }

@@ -315,6 +315,15 @@ void TstActif::financieres()
     VERIFIER_SQL(QCOMPARE(immos(3), QStringList({"Titres de participation (actions) 0 0 ", "Caution pour local 0 1500.5 "})));
     d4_FrmBilanActifFin d;
     QCOMPARE(d.Caution->text(), QStringLiteral("1500,5"));
+    // With a treasury of 500 000 000 000 000, another 500 000 000 000 000 would make asset
+    // totals too large to add: refused, nothing written.
+    VERIFIER_SQL(Actif::enregistrerTresorerie(VG.BIL_id, M("500000000000000")));
+    saisir(d.Actions, "500000000000000");
+    d.Command1->click();
+    QCOMPARE(m_script.appels.size(), 2);
+    QVERIFY2(m_script.appels[1].texte.contains(QStringLiteral("trop grands")), qPrintable(m_script.appels[1].texte));
+    QVERIFY(d.result() != QDialog::Accepted);
+    VERIFIER_SQL(QCOMPARE(immos(3), QStringList({"Titres de participation (actions) 0 0 ", "Caution pour local 0 1500.5 "})));
 }
 
 void TstActif::stockPrixEtTotal()
@@ -559,6 +568,14 @@ void TstActif::etape2()
     QCOMPARE(m_script.appels.size(), appels + 1);
     QCOMPARE(barre->ecran(), e);
     VERIFIER_SQL(QCOMPARE(Navigation::lireDrapeau(VG.PJT_id), 2));
+    // The largest amount, added to the assets above, does not fit a total: refused the same way.
+    saisir(e->txtGetNomP, "922337203685477");
+    e->PctApres->click();
+    QCOMPARE(m_script.appels.size(), appels + 2);
+    QVERIFY2(m_script.appels.last().texte.contains(QStringLiteral("trop grand")), qPrintable(m_script.appels.last().texte));
+    QCOMPARE(barre->ecran(), e);
+    VERIFIER_SQL(QCOMPARE(Navigation::lireDrapeau(VG.PJT_id), 2);
+                 QCOMPARE(Actif::lireTresorerie(VG.BIL_id), Currency()));
     // 5000 typed, then on: one treasury line of 5000, flag 3, step 3 shown.
     saisir(e->txtGetNomP, "5000");
     e->PctApres->click();
