@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -80,11 +81,15 @@ private slots:
     void ouiNonSuitLeDernierPrix_data();
     void ouiNonSuitLeDernierPrix();
     void lignesLibresEtOrdre();
+    void prixEcrits_data();
+    void prixEcrits();
     void vehicule();
     void refusImmo();
     void financieres();
     void stockPrixEtTotal();
     void stockAutre();
+    void stockChiffres_data();
+    void stockChiffres();
     void stockTauxTape_data();
     void stockTauxTape();
     void stockValidation();
@@ -224,6 +229,36 @@ void TstActif::lignesLibresEtOrdre()
     saisir(d.prixht[0], "999");
     d.reject();
     VERIFIER_SQL(QCOMPARE(immos(1).first(), QStringLiteral("Frais d établissement 100 119.6 1")));
+}
+
+// The intangible dialog writes its prices rounded to cents, the tangible one as they stand in
+// the boxes. HT 10,125 with VAT: TTC 10,125 x 1,196 = 12,1095, shown 12,11.
+void TstActif::prixEcrits_data()
+{
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("ecrit");
+    QTest::newRow("incorporelles") << 1 << "10.12 12.11";    // 10,125 to cents, half to even
+    QTest::newRow("corporelles") << 2 << "10.125 12.11";
+}
+
+void TstActif::prixEcrits()
+{
+    QFETCH(int, genre);
+    QFETCH(QString, ecrit);
+    {
+        std::unique_ptr<d_DialogueImmo> d;
+        if (genre == 1)
+            d.reset(new d2_FrmBilanActifInc);
+        else
+            d.reset(new d3_FrmBilanActifCor);
+        d->show();
+        saisir(d->prixht[0], "10,125");
+        QCOMPARE(d->prixttc[0]->text(), QStringLiteral("12,11"));
+        d->Command1->click();
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+    VERIFIER_SQL(const QString premiere = immos(genre).first();
+                 QCOMPARE(premiere.section(QLatin1Char(' '), -3, -2), ecrit));
 }
 
 void TstActif::vehicule()
@@ -393,6 +428,45 @@ void TstActif::stockAutre()
     QTest::keyClicks(d.Montanttva[0]->lineEdit(), "10");
     QCOMPARE(d.prixttc[0]->text(), QStringLiteral("33"));
     QCOMPARE(d.Montanttva[0]->count(), 4);   // typing adds nothing to the list
+}
+
+// Figures of a line worked by hand; "total" marks the line total typed in place of the unit
+// price.
+void TstActif::stockChiffres_data()
+{
+    QTest::addColumn<bool>("total");
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("quantite");
+    QTest::addColumn<QString>("taux");
+    QTest::addColumn<QString>("calcule");
+    QTest::addColumn<QString>("ht");
+    QTest::addColumn<QString>("ttc");
+    QTest::addColumn<QString>("tva");
+    // 3 x 10,01 x 1,196 = 35,91588, kept to four decimals; HT 30,03; VAT 35,92 - 30,03.
+    QTest::newRow("prix 10,01") << false << "10,01" << "3" << "19,6" << "35,9159" << "30,03" << "35,92" << "5,89";
+    // 100 / 1,026 / 3 = 32,4886...; HT 3 x 32,49 = 97,47; VAT 100 - 97,47.
+    QTest::newRow("total à 2,6") << true << "100" << "3" << "2,6" << "32,49" << "97,47" << "100,00" << "2,53";
+}
+
+void TstActif::stockChiffres()
+{
+    QFETCH(bool, total);
+    QFETCH(QString, saisi);
+    QFETCH(QString, quantite);
+    QFETCH(QString, taux);
+    QFETCH(QString, calcule);
+    QFETCH(QString, ht);
+    QFETCH(QString, ttc);
+    QFETCH(QString, tva);
+    d5_FrmBilanActifStkMat d;
+    d.show();
+    choisir(d.Montanttva[4], taux);
+    saisir(d.Qtte[4]->lineEdit(), quantite);
+    saisir(total ? d.prixttc[4] : d.prixht[4], saisi);
+    QCOMPARE((total ? d.prixht[4] : d.prixttc[4])->text(), calcule);
+    QCOMPARE(d.TotalHT->text(), ht);
+    QCOMPARE(d.TotalTTC->text(), ttc);
+    QCOMPARE(d.Total_TVA->text(), tva);
 }
 
 // A rate typed that begins like one of the list ("5" and "5,5") stays as typed.
