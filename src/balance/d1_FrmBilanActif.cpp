@@ -217,6 +217,10 @@ bool d1_FrmBilanActif::enregistrer()
     } catch (const ErreurSql &e) {
         Messages::erreurBase(window(), e);
         return false;
+    } catch (const CurrencyOverflow &) {
+        ActifCommun::refuser(window(), QStringLiteral("La trésorerie de sécurité est trop grande pour les totaux de l'actif."));
+        txtGetNomP->setFocus();
+        return false;
     }
     return true;
 }

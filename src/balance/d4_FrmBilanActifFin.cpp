@@ -69,6 +69,9 @@ void d4_FrmBilanActifFin::Command1_Click()
     } catch (const ErreurSql &e) {
         Messages::erreurBase(this, e);
         return;
+    } catch (const CurrencyOverflow &) {
+        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands pour les totaux de l'actif."));
+        return;
     }
     accept();
 }

@@ -270,6 +270,18 @@ void d_DialogueImmo::Command1_Click()
             fautif->setFocus();
             return;
         }
+        // The other price follows the one typed last; when it could not be computed (too large
+        // an amount) its box still shows an older figure, which must not be stored.
+        try {
+            if (Check[i]->isChecked())
+                Actif::htDepuisTtc(*ttc, l.tva);
+            else
+                Actif::ttcDepuisHt(*ht, l.tva);
+        } catch (const CurrencyOverflow &) {
+            ActifCommun::refuser(this, QStringLiteral("Les montants de la ligne %1 sont trop grands.").arg(i + 1));
+            (Check[i]->isChecked() ? prixttc[i] : prixht[i])->setFocus();
+            return;
+        }
         l.ht = m_forme.prixEnCentimes ? ht->roundedToCents() : *ht;
         l.ttc = m_forme.prixEnCentimes ? ttc->roundedToCents() : *ttc;
         lignes.push_back(l);
@@ -289,6 +301,9 @@ void d_DialogueImmo::Command1_Click()
         Actif::enregistrerImmos(VG.BIL_id, m_forme.TIM_id, lignes);
     } catch (const ErreurSql &e) {
         Messages::erreurBase(this, e);
+        return;
+    } catch (const CurrencyOverflow &) {
+        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands pour les totaux de l'actif."));
         return;
     }
     accept();

@@ -50,6 +50,8 @@ QComboBox *liste(QWidget *parent, const char *base, int i, const QStringList &va
     c->setObjectName(nomObjet(base, i));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // No completion from the list: a rate typed as "5" must not become "5,5".
+    c->setCompleter(nullptr);
     c->addItems(valeurs);
     c->setGeometry(x, yLigne(i), largeur, 24);
     c->lineEdit()->setAlignment(Qt::AlignRight);
@@ -358,6 +360,17 @@ void d_DialogueStock::Command1_Click()
             Montanttva[i]->setFocus();
             return;
         }
+        // The total follows the unit price typed last; when it could not be computed (too large
+        // an amount) its box still shows an older figure, which must not be stored.
+        if (!Check[i]->isChecked()) {
+            try {
+                Actif::totalStock(*pu, *q, *taux);
+            } catch (const CurrencyOverflow &) {
+                ActifCommun::refuser(this, QStringLiteral("Les montants de la %1 sont trop grands.").arg(ou));
+                prixht[i]->setFocus();
+                return;
+            }
+        }
         lignes.push_back({nom, *pu, *total, *q, QVariant(taux->toDouble())});
     }
     try {
@@ -375,6 +388,9 @@ void d_DialogueStock::Command1_Click()
         Actif::enregistrerStocks(VG.BIL_id, m_type, lignes);
     } catch (const ErreurSql &e) {
         Messages::erreurBase(this, e);
+        return;
+    } catch (const CurrencyOverflow &) {
+        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands pour les totaux de l'actif."));
         return;
     }
     accept();

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -80,11 +81,17 @@ private slots:
     void ouiNonSuitLeDernierPrix_data();
     void ouiNonSuitLeDernierPrix();
     void lignesLibresEtOrdre();
+    void prixEcrits_data();
+    void prixEcrits();
     void vehicule();
     void refusImmo();
     void financieres();
     void stockPrixEtTotal();
     void stockAutre();
+    void stockChiffres_data();
+    void stockChiffres();
+    void stockTauxTape_data();
+    void stockTauxTape();
     void stockValidation();
     void stockRefus_data();
     void stockRefus();
@@ -224,6 +231,36 @@ void TstActif::lignesLibresEtOrdre()
     VERIFIER_SQL(QCOMPARE(immos(1).first(), QStringLiteral("Frais d établissement 100 119.6 1")));
 }
 
+// The intangible dialog writes its prices rounded to cents, the tangible one as they stand in
+// the boxes. HT 10,125 with VAT: TTC 10,125 x 1,196 = 12,1095, shown 12,11.
+void TstActif::prixEcrits_data()
+{
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("ecrit");
+    QTest::newRow("incorporelles") << 1 << "10.12 12.11";    // 10,125 to cents, half to even
+    QTest::newRow("corporelles") << 2 << "10.125 12.11";
+}
+
+void TstActif::prixEcrits()
+{
+    QFETCH(int, genre);
+    QFETCH(QString, ecrit);
+    {
+        std::unique_ptr<d_DialogueImmo> d;
+        if (genre == 1)
+            d.reset(new d2_FrmBilanActifInc);
+        else
+            d.reset(new d3_FrmBilanActifCor);
+        d->show();
+        saisir(d->prixht[0], "10,125");
+        QCOMPARE(d->prixttc[0]->text(), QStringLiteral("12,11"));
+        d->Command1->click();
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+    VERIFIER_SQL(const QString premiere = immos(genre).first();
+                 QCOMPARE(premiere.section(QLatin1Char(' '), -3, -2), ecrit));
+}
+
 void TstActif::vehicule()
 {
     {
@@ -282,6 +319,14 @@ void TstActif::refusImmo()
     QCOMPARE(m_script.appels.size(), 2);
     QVERIFY(m_script.appels[1].texte.contains(QStringLiteral("« 12a »")));
     QVERIFY(d.isVisible());
+    // An HT price whose TTC does not fit an amount (800 000 000 000 000 x 1,196): the TTC box
+    // still shows the price of the keys before, which must not be stored with it.
+    saisir(d.prixttc[7], "0");
+    saisir(d.prixht[7], "800000000000000");
+    d.Command1->click();
+    QCOMPARE(m_script.appels.size(), 3);
+    QVERIFY2(m_script.appels[2].texte.contains(QStringLiteral("trop grand")), qPrintable(m_script.appels[2].texte));
+    QVERIFY(d.isVisible());
     VERIFIER_SQL(QCOMPARE(immos(2), avant));
 }
 
@@ -305,6 +350,15 @@ void TstActif::financieres()
     VERIFIER_SQL(QCOMPARE(immos(3), QStringList({"Titres de participation (actions) 0 0 ", "Caution pour local 0 1500.5 "})));
     d4_FrmBilanActifFin d;
     QCOMPARE(d.Caution->text(), QStringLiteral("1500,5"));
+    // With a treasury of 500 000 000 000 000, another 500 000 000 000 000 would make asset
+    // totals too large to add: refused, nothing written.
+    VERIFIER_SQL(Actif::enregistrerTresorerie(VG.BIL_id, M("500000000000000")));
+    saisir(d.Actions, "500000000000000");
+    d.Command1->click();
+    QCOMPARE(m_script.appels.size(), 2);
+    QVERIFY2(m_script.appels[1].texte.contains(QStringLiteral("trop grands")), qPrintable(m_script.appels[1].texte));
+    QVERIFY(d.result() != QDialog::Accepted);
+    VERIFIER_SQL(QCOMPARE(immos(3), QStringList({"Titres de participation (actions) 0 0 ", "Caution pour local 0 1500.5 "})));
 }
 
 void TstActif::stockPrixEtTotal()
@@ -376,6 +430,70 @@ void TstActif::stockAutre()
     QCOMPARE(d.Montanttva[0]->count(), 4);   // typing adds nothing to the list
 }
 
+// Figures of a line worked by hand; "total" marks the line total typed in place of the unit
+// price.
+void TstActif::stockChiffres_data()
+{
+    QTest::addColumn<bool>("total");
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("quantite");
+    QTest::addColumn<QString>("taux");
+    QTest::addColumn<QString>("calcule");
+    QTest::addColumn<QString>("ht");
+    QTest::addColumn<QString>("ttc");
+    QTest::addColumn<QString>("tva");
+    // 3 x 10,01 x 1,196 = 35,91588, kept to four decimals; HT 30,03; VAT 35,92 - 30,03.
+    QTest::newRow("prix 10,01") << false << "10,01" << "3" << "19,6" << "35,9159" << "30,03" << "35,92" << "5,89";
+    // 100 / 1,026 / 3 = 32,4886...; HT 3 x 32,49 = 97,47; VAT 100 - 97,47.
+    QTest::newRow("total à 2,6") << true << "100" << "3" << "2,6" << "32,49" << "97,47" << "100,00" << "2,53";
+}
+
+void TstActif::stockChiffres()
+{
+    QFETCH(bool, total);
+    QFETCH(QString, saisi);
+    QFETCH(QString, quantite);
+    QFETCH(QString, taux);
+    QFETCH(QString, calcule);
+    QFETCH(QString, ht);
+    QFETCH(QString, ttc);
+    QFETCH(QString, tva);
+    d5_FrmBilanActifStkMat d;
+    d.show();
+    choisir(d.Montanttva[4], taux);
+    saisir(d.Qtte[4]->lineEdit(), quantite);
+    saisir(total ? d.prixttc[4] : d.prixht[4], saisi);
+    QCOMPARE((total ? d.prixht[4] : d.prixttc[4])->text(), calcule);
+    QCOMPARE(d.TotalHT->text(), ht);
+    QCOMPARE(d.TotalTTC->text(), ttc);
+    QCOMPARE(d.Total_TVA->text(), tva);
+}
+
+// A rate typed that begins like one of the list ("5" and "5,5") stays as typed.
+void TstActif::stockTauxTape_data()
+{
+    QTest::addColumn<QString>("taux");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("5") << "5" << "105";      // 100 x 1,05
+    QTest::newRow("1") << "1" << "101";      // 100 x 1,01
+    QTest::newRow("2") << "2" << "102";      // 100 x 1,02
+    QTest::newRow("19") << "19" << "119";    // 100 x 1,19
+}
+
+void TstActif::stockTauxTape()
+{
+    QFETCH(QString, taux);
+    QFETCH(QString, total);
+    d5_FrmBilanActifStkMat d;
+    d.show();
+    d.activateWindow();   // the box has the focus, as when a user types into it
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    saisir(d.prixht[0], "100");
+    saisir(d.Montanttva[0]->lineEdit(), taux);
+    QCOMPARE(d.Montanttva[0]->currentText(), taux);
+    QCOMPARE(d.prixttc[0]->text(), total);
+}
+
 void TstActif::stockValidation()
 {
     {
@@ -414,6 +532,9 @@ void TstActif::stockRefus_data()
     QTest::newRow("prix collé") << 3 << "« 3x »";
     // 900 000 000 000 x 2000 does not fit an amount.
     QTest::newRow("montant trop grand") << 4 << "trop grands";
+    // 800 000 000 000 000 x 1,196 does not fit: the total box keeps the figure of the keys
+    // before, which must not be stored.
+    QTest::newRow("total trop grand") << 5 << "trop grand";
 }
 
 void TstActif::stockRefus()
@@ -438,6 +559,10 @@ void TstActif::stockRefus()
     case 4:
         saisir(d.prixht[0], "900000000000");
         saisir(d.Qtte[0]->lineEdit(), "2000");
+        break;
+    case 5:
+        choisir(d.Montanttva[0], "19,6");
+        saisir(d.prixht[0], "800000000000000");
         break;
     }
     d.Command1->click();
@@ -517,6 +642,14 @@ void TstActif::etape2()
     QCOMPARE(m_script.appels.size(), appels + 1);
     QCOMPARE(barre->ecran(), e);
     VERIFIER_SQL(QCOMPARE(Navigation::lireDrapeau(VG.PJT_id), 2));
+    // The largest amount, added to the assets above, does not fit a total: refused the same way.
+    saisir(e->txtGetNomP, "922337203685477");
+    e->PctApres->click();
+    QCOMPARE(m_script.appels.size(), appels + 2);
+    QVERIFY2(m_script.appels.last().texte.contains(QStringLiteral("trop grand")), qPrintable(m_script.appels.last().texte));
+    QCOMPARE(barre->ecran(), e);
+    VERIFIER_SQL(QCOMPARE(Navigation::lireDrapeau(VG.PJT_id), 2);
+                 QCOMPARE(Actif::lireTresorerie(VG.BIL_id), Currency()));
     // 5000 typed, then on: one treasury line of 5000, flag 3, step 3 shown.
     saisir(e->txtGetNomP, "5000");
     e->PctApres->click();

@@ -35,6 +35,7 @@ private slots:
     void immosToutOuRien();
     void financieresEtTresorerie();
     void stocks();
+    void totauxTropGrands();
 };
 
 // Columns: HT typed, VAT, TTC shown; TTC typed, VAT, HT shown.
@@ -189,6 +190,35 @@ void TstActifSaisie::stocks()
         QCOMPARE(Actif::lireStocks(bil, "2").size(), size_t(1));
         // 30 + 100 HT, VAT 35,88 + 105,5 - 130 = 11,38.
         QCOMPARE(Actif::RemplirTotaux(bil).TVA_biens, M("11,38")););
+}
+
+// No write may leave the balance sheet with asset totals that cannot be added (the largest
+// amount is 922 337 203 685 477,5807): such a write is refused and nothing of it is kept.
+void TstActifSaisie::totauxTropGrands()
+{
+    BaseTemporaire b;
+    int bil = 0;
+    const Currency cinq = M("500000000000000");
+    VERIFIER_SQL(bil = nouveauBilan();
+                 std::vector<Actif::LigneImmo> inc = Actif::lireImmos(bil, 1);
+                 inc[3] = {QStringLiteral("Logiciels"), cinq, cinq, false};
+                 Actif::enregistrerImmos(bil, 1, inc));
+    // Each write below would add 500 000 000 000 000 more: 10^15 does not fit.
+    std::vector<Actif::LigneImmo> cor = Actif::lireImmos(bil, 2);
+    cor.push_back({QStringLiteral("Usine"), cinq, cinq, false});
+    QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, Actif::enregistrerImmos(bil, 2, cor));
+    QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, Actif::enregistrerFinancieres(bil, {cinq, Currency()}));
+    QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, Actif::enregistrerTresorerie(bil, cinq));
+    QVERIFY_THROWS_EXCEPTION(CurrencyOverflow,
+                             Actif::enregistrerStocks(bil, "1", {{QStringLiteral("Or"), cinq, cinq, 1, 0.0}}));
+    VERIFIER_SQL(QCOMPARE(int(Actif::lireImmos(bil, 2).size()), 7);
+                 QCOMPARE(Actif::lireFinancieres(bil).actions, Currency());
+                 QCOMPARE(Outils::compter("immo", "IMO_TIM_id", 4), 1);
+                 QCOMPARE(Actif::lireTresorerie(bil), Currency());
+                 QVERIFY(Actif::lireStocks(bil, "1").empty());
+                 // 400 000 000 000 000 more still fits: 900 000 000 000 000 in all.
+                 Actif::enregistrerTresorerie(bil, M("400000000000000"));
+                 QCOMPARE(Actif::RemplirTotaux(bil).Total_txt1, M("900000000000000")));
 }
 
 QTEST_GUILESS_MAIN(TstActifSaisie)

@@ -1,4 +1,5 @@
 #include "balance/logic/ActifSaisie.h"
+#include "balance/logic/ActifTotaux.h"
 #include "core/Decimal.h"
 #include "storage/Base.h"
 
@@ -23,6 +24,14 @@ Currency enCentimes(Currency c) { return c.roundedToCents(); }
 
 // 1 + rate / 100 as a fraction over one million: the rate is in ten-thousandths of a percent.
 constexpr int64_t Million = 1000000;
+
+// Inside a write, before it is validated: the screens that show the asset totals must be able to
+// add them. Throws CurrencyOverflow otherwise, and the write is rolled back.
+void verifierTotaux(int BIL_id)
+{
+    for (Libelles l : {Libelles::EtapeActif, Libelles::BilanDepart, Libelles::SansFormat})
+        RemplirTotaux(BIL_id, l);
+}
 
 } // namespace
 
@@ -87,6 +96,7 @@ void enregistrerImmos(int BIL_id, int TIM_id, const std::vector<LigneImmo> &lign
                           {l.nom, Base::enBase(l.ht), Base::enBase(l.ttc), l.tva ? 1 : 0, p.takeFirst(), BIL_id, TIM_id});
         }
     }
+    verifierTotaux(BIL_id);
     t.valider();
 }
 
@@ -123,6 +133,7 @@ void enregistrerFinancieres(int BIL_id, const Financieres &f)
             Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_montantttc,IMO_BIL_id,IMO_TIM_id) values (?,?,?,3);"),
                           {noms[i], Base::enBase(montants[i]), BIL_id});
     }
+    verifierTotaux(BIL_id);
     t.valider();
 }
 
@@ -139,6 +150,7 @@ void enregistrerTresorerie(int BIL_id, Currency montant)
     Sql::executer(QStringLiteral("DELETE FROM immo WHERE IMO_BIL_id = ? AND IMO_TIM_id = 4;"), {BIL_id});
     Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_montantttc,IMO_BIL_id,IMO_TIM_id) values (?,?,?,4);"),
                   {QStringLiteral("Trésorerie de sécurité"), Base::enBase(montant), BIL_id});
+    verifierTotaux(BIL_id);
     t.valider();
 }
 
@@ -184,6 +196,7 @@ void enregistrerStocks(int BIL_id, const QString &type, const std::vector<LigneS
         Sql::executer(QStringLiteral("INSERT INTO stock (STK_type,STK_nom,STK_montantht,STK_montantttc,STK_quantite,STK_tva,STK_BIL_id) "
                                      "values (?,?,?,?,?,?,?);"),
                       {type, l.nom, Base::enBase(l.prixht), Base::enBase(l.total), l.quantite, l.taux, BIL_id});
+    verifierTotaux(BIL_id);
     t.valider();
 }
 

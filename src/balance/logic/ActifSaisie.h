@@ -8,7 +8,8 @@
 #include <vector>
 
 // Pricing of the assets of the opening balance sheet: the price computations of the entry
-// dialogs and the reading and writing of their lines. Every write is one transaction.
+// dialogs and the reading and writing of their lines. Every write is one transaction, and is
+// refused (CurrencyOverflow, nothing kept) when it would leave asset totals too large to add.
 namespace Actif {
 
 // ---- Fixed assets (immo rows of kind 1, intangible, and 2, tangible) ----
