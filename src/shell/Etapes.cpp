@@ -1,4 +1,5 @@
 #include "shell/Etapes.h"
+#include "balance/e1_FrmBilanPassif.h"
 #include "shell/EcranEtape.h"
 #include "shell/logic/Navigation.h"
 
@@ -29,6 +30,8 @@ namespace Etapes {
 EcranEtape *creer(int i)
 {
     switch (i) {
+    case 3:
+        return new e1_FrmBilanPassif;
     default:
         return new EcranEnConstruction(i);
     }

@@ -339,8 +339,12 @@ void TstPassif::associesRetrouvesParNom()
     QCOMPARE(PassifApport::trouver(cap, QStringLiteral("charles D'ARTAGNAN"))->id, dart);
     // Case does not count, accented capitals included; the first of that name is found...
     QCOMPARE(PassifApport::trouver(cap, QStringLiteral("jean éloi"))->id, jean);
-    // ...unless another of that name was chosen in the list.
-    QCOMPARE(PassifApport::trouver(cap, QStringLiteral("jean éloi"), jean2)->id, jean2);
+    // ...or the one of exactly that name, or the one chosen in the list when it bears it.
+    QCOMPARE(PassifApport::trouver(cap, QStringLiteral("JEAN ÉLOI"))->id, jean2);
+    QCOMPARE(PassifApport::trouver(cap, QStringLiteral("jean éloi"), jean2)->id, jean);
+    VERIFIER_SQL(Sql::executer(QStringLiteral("UPDATE associe SET ASS_nom = 'Jean Éloi' WHERE ASS_id = ?"), {jean2}));
+    QCOMPARE(PassifApport::trouver(cap, QStringLiteral("Jean Éloi"))->id, jean);
+    QCOMPARE(PassifApport::trouver(cap, QStringLiteral("Jean Éloi"), jean2)->id, jean2);
     QVERIFY(!PassifApport::trouver(cap, QStringLiteral("Jean"), jean));
     // Characters that would be wildcards in a pattern are plain characters.
     QVERIFY(!PassifApport::trouver(cap, QStringLiteral("Jean %")));
@@ -372,7 +376,13 @@ void TstPassif::fournisseursRetrouvesParNom()
     QVERIFY(!PassifFournisseur::trouverExact(m_ids.BIL_id, QStringLiteral("dupont")));
     QCOMPARE(PassifFournisseur::trouver(m_ids.BIL_id, QStringLiteral("dupont"))->id, dupont);
     QCOMPARE(PassifFournisseur::trouver(m_ids.BIL_id, QStringLiteral("DUPONT"))->id, DUPONT);
-    QCOMPARE(PassifFournisseur::trouver(m_ids.BIL_id, QStringLiteral("dupont"), DUPONT)->id, DUPONT);
+    QCOMPARE(PassifFournisseur::trouver(m_ids.BIL_id, QStringLiteral("dupont"), DUPONT)->id, dupont);
+    // Two rows of the very same name (written before names were checked): the one chosen wins.
+    int dupont2 = 0;
+    VERIFIER_SQL(dupont2 = PassifFournisseur::ajouter(m_ids.BIL_id, QStringLiteral("Dupont"), c("1"), c("0")));
+    QCOMPARE(PassifFournisseur::trouver(m_ids.BIL_id, QStringLiteral("Dupont"))->id, dupont);
+    QCOMPARE(PassifFournisseur::trouver(m_ids.BIL_id, QStringLiteral("Dupont"), dupont2)->id, dupont2);
+    VERIFIER_SQL(PassifFournisseur::supprimer(m_ids.BIL_id, dupont2));
     QVERIFY(!PassifFournisseur::trouver(m_ids.BIL_id, QStringLiteral("Dup%")));
     VERIFIER_SQL(PassifFournisseur::ajouter(m_ids.BIL_id, QStringLiteral("L'Atelier"), c("0.125"), c("10")));
     const auto f = PassifFournisseur::trouver(m_ids.BIL_id, QStringLiteral("l'atelier"));

@@ -60,7 +60,10 @@ std::optional<Associe> trouver(int CAP_id, const QString &nom, int idChoisi)
 {
     const std::vector<Associe> l = associes(CAP_id);
     for (const Associe &a : l)
-        if (idChoisi != 0 && a.id == idChoisi && a.nom.compare(nom, Qt::CaseInsensitive) == 0)
+        if (idChoisi != 0 && a.id == idChoisi && a.nom == nom)
+            return a;
+    for (const Associe &a : l)
+        if (a.nom == nom)
             return a;
     for (const Associe &a : l)
         if (a.nom.compare(nom, Qt::CaseInsensitive) == 0)

@@ -29,7 +29,8 @@ struct Associe {
 std::vector<Associe> associes(int CAP_id);
 Currency totalAssocies(int CAP_id);
 // The associate a name designates, case not counting: the one chosen in the list (`idChoisi`)
-// when it still bears that name, otherwise the first of that name.
+// when it still bears exactly that name, otherwise the first of exactly that name, otherwise the
+// first whose name differs only in case.
 std::optional<Associe> trouver(int CAP_id, const QString &nom, int idChoisi = 0);
 // The amount is written rounded to cents.
 int ajouter(int CAP_id, const QString &nom, Currency montant, bool gerant);

@@ -40,7 +40,7 @@ std::optional<Dette> trouver(int BIL_id, const QString &nom, int idChoisi)
 {
     const std::vector<Dette> l = dettes(BIL_id);
     for (const Dette &d : l)
-        if (idChoisi != 0 && d.id == idChoisi && d.nom.compare(nom, Qt::CaseInsensitive) == 0)
+        if (idChoisi != 0 && d.id == idChoisi && d.nom == nom)
             return d;
     for (const Dette &d : l)
         if (d.nom == nom)

@@ -25,7 +25,7 @@ Currency totalDettes(int BIL_id);
 // The supplier whose name is exactly `nom` (case counts): the one a save updates.
 std::optional<Dette> trouverExact(int BIL_id, const QString &nom);
 // The supplier a name designates, case not counting: the one chosen in the list (`idChoisi`)
-// when it still bears that name, otherwise the one of exactly that name, otherwise the first
+// when it still bears exactly that name, otherwise the one of exactly that name, otherwise the first
 // whose name differs only in case.
 std::optional<Dette> trouver(int BIL_id, const QString &nom, int idChoisi = 0);
 
