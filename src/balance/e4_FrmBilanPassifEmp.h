@@ -28,8 +28,8 @@ public:
     QPushButton *cmdvalidEmp, *cmdSupprEmp, *Command1;
     QFrame *FraTabAmort;
     QLabel *LblEmpruntTitreTab, *Lbl1, *Label1, *Label2, *Label3, *Label4, *Label6;
-    QLabel *LblEch[LignesTableau], *LblMens[LignesTableau], *LblInt[LignesTableau], *LblAmort[LignesTableau],
-        *LblKrest[LignesTableau];
+    QLabel *LblEch[LignesTableau] = {}, *LblMens[LignesTableau] = {}, *LblInt[LignesTableau] = {},
+           *LblAmort[LignesTableau] = {}, *LblKrest[LignesTableau] = {};
 
     QDate DateSociete;
     std::vector<int> IdsEmprunts;   // EMT_id of loan k at index k; index 0 unused
