@@ -7,6 +7,7 @@
 #include "storage/VG.h"
 
 #include <QFontMetrics>
+#include <array>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,19 +29,28 @@ DialoguePlanPassif::DialoguePlanPassif(const Textes &t, int hauteurEnPlus, QWidg
     TxtTotal = zoneMontant(FraCCA, t.nomTotal, 230, 46, 110);
     LblPlanRmbCCA = label(FraCCA, "LblPlanRmbCCA", QStringLiteral("Plan de remboursement :"), 12, 86, 300, 22);
     gras(LblPlanRmbCCA);
-    LblCCAAnnee = label(FraCCA, "LblCCAAnnée", t.tetes, 230, 112, 320);
-    Label1 = label(FraCCA, "Label1", t.libelleLigne, 12, 140, 215);
+    LblCCAAnnee = label(FraCCA, "LblCCAAnnée", t.tetes, 225, 112, 320);
+    Label1 = label(FraCCA, "Label1", t.libelleLigne, 12, 140, 205);
 
-    // Each year box sits under its heading, wherever the heading's blanks put it.
-    const QFontMetrics fm(LblCCAAnnee->font());
+    // The headings are one caption aligned with blanks: shown in a fixed-pitch font, as such a
+    // caption is meant to be, and each year box sits under its heading.
+    QFont police(QStringLiteral("DejaVu Sans Mono"));
+    police.setStyleHint(QFont::Monospace);
+    police.setPointSizeF(LblCCAAnnee->font().pointSizeF());
+    LblCCAAnnee->setFont(police);
+    const QFontMetrics fm(police);
+    std::array<int, 3> centres{};
     int depuis = 0;
     for (int i = 0; i < 3; ++i) {
         const QString tete = QStringLiteral("Année %1").arg(i + 1);
         const int pos = int(t.tetes.indexOf(tete, depuis));
         depuis = pos + int(tete.size());
-        const int centre = 230 + fm.horizontalAdvance(t.tetes.left(pos)) + fm.horizontalAdvance(tete) / 2;
-        TxtAnnee[i] = zoneMontant(FraCCA, nomIndice(t.nomAnnee, i).constData(), centre - 45, 138, 90);
+        centres[i] = 225 + fm.horizontalAdvance(t.tetes.left(pos)) + fm.horizontalAdvance(tete) / 2;
     }
+    const int largeurZone = qMin(100, qMin(centres[1] - centres[0], centres[2] - centres[1]) - 6);
+    for (int i = 0; i < 3; ++i)
+        TxtAnnee[i] = zoneMontant(FraCCA, nomIndice(t.nomAnnee, i).constData(), centres[i] - largeurZone / 2, 138,
+                                  largeurZone);
 
     CmdValider = bouton(this, t.nomValider, t.valider, largeur / 2 - 150, height() - 40, 140, 28);
     CmdSupprimer = bouton(this, t.nomSupprimer, QStringLiteral("Supprimer"), largeur / 2 + 10, height() - 40, 140, 28);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QVariant>
 
 namespace OutilsPassif {
 
@@ -49,6 +50,7 @@ QLabel *montant(QWidget *parent, const char *nom, int x, int y, int largeur, con
     auto *euro = new QLabel(QStringLiteral(" €"), parent);
     euro->setGeometry(x + largeur, y, 20, 20);
     euro->setFont(l->font());
+    l->setProperty("euro", QVariant::fromValue<QObject *>(euro));
     return l;
 }
 
@@ -120,6 +122,9 @@ void gras(QWidget *w, double points)
     if (points > 0)
         f.setPointSizeF(points);
     w->setFont(f);
+    // An amount's " €" follows it.
+    if (auto *euro = qobject_cast<QWidget *>(w->property("euro").value<QObject *>()))
+        euro->setFont(f);
 }
 
 QString rapportSuppression(const QString &prefixe, const ErreurSql &e)

@@ -21,11 +21,11 @@ e3_FrmBilanPassifCCA::e3_FrmBilanPassifCCA(QWidget *parent)
           200, parent)
 {
     setObjectName(QStringLiteral("e3_FrmBilanPassifCCA"));
-    FraCCA->resize(FraCCA->width(), FraCCA->height() + 30);
+    FraCCA->resize(FraCCA->width(), FraCCA->height() + 32);
     LblObligatCCA = label(FraCCA, "LblObligatCCA", QStringLiteral("Obligation : La déclaration de prêt aux impots."), 12,
-                          184, 500);
-    PicInfo1 = pictoInfo(this, "PicInfo1", 16, 236);
-    LblIdeeCCA = label(this, "LblIdéeCCA", QStringLiteral("Idée : "), 56, 232, width() - 72, 160);
+                          182, 500);
+    PicInfo1 = pictoInfo(this, "PicInfo1", 16, 252);
+    LblIdeeCCA = label(this, "LblIdéeCCA", QStringLiteral("Idée : "), 56, 250, width() - 72, 150);
     LblIdeeCCA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Form_Load();
     LblIdeeCCA->setText(

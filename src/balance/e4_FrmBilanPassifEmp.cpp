@@ -322,15 +322,16 @@ void e4_FrmBilanPassifEmp::TabAmort()
         }
         const Emprunt::LigneTableau &l = t.lignes[k];
         LblEch[k]->setText(QString::number(k + 1));
-        LblMens[k]->setText(Nombres::general(l.mensualite));
-        LblInt[k]->setText(Nombres::general(l.interet));
-        LblAmort[k]->setText(Nombres::general(l.amortissement));
-        LblKrest[k]->setText(Nombres::general(l.capitalRestant));
+        // Figures rounded to cents are shown with their two decimals; the capital repaid reads "0".
+        LblMens[k]->setText(Nombres::montant(l.mensualite));
+        LblInt[k]->setText(Nombres::montant(l.interet));
+        LblAmort[k]->setText(Nombres::montant(l.amortissement));
+        LblKrest[k]->setText(l.capitalRestant.isZero() ? QStringLiteral("0") : Nombres::montant(l.capitalRestant));
     }
     LblEch[12]->setText(QStringLiteral("Total"));
-    LblMens[12]->setText(Nombres::general(t.totalMensualites));
-    LblInt[12]->setText(Nombres::general(t.totalInterets));
-    LblAmort[12]->setText(Nombres::general(t.totalAmortissements));
+    LblMens[12]->setText(Nombres::montant(t.totalMensualites));
+    LblInt[12]->setText(Nombres::montant(t.totalInterets));
+    LblAmort[12]->setText(Nombres::montant(t.totalAmortissements));
     LblKrest[12]->setText(QStringLiteral("-"));
 }
 

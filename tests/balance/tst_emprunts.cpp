@@ -185,11 +185,13 @@ void TstEmprunts::enregistrerEtTableau()
     QVERIFY(d.FraTabAmort->isVisibleTo(&d));
     QCOMPARE(d.LblEch[0]->text(), QStringLiteral("1"));
     QCOMPARE(d.LblMens[0]->text(), QStringLiteral("858,74"));
-    QCOMPARE(d.LblInt[0]->text(), QStringLiteral("45"));
+    QCOMPARE(d.LblInt[0]->text(), QStringLiteral("45,00"));
     QCOMPARE(d.LblAmort[0]->text(), QStringLiteral("813,74"));
     QCOMPARE(d.LblKrest[0]->text(), QStringLiteral("9186,26"));
     QCOMPARE(d.LblInt[3]->text(), QStringLiteral("33,96"));
     QCOMPARE(d.LblAmort[3]->text(), QStringLiteral("824,78"));
+    QCOMPARE(d.LblKrest[3]->text(), QStringLiteral("6723,00"));
+    QCOMPARE(d.LblAmort[1]->text(), QStringLiteral("817,40"));
     QCOMPARE(d.LblKrest[11]->text(), QStringLiteral("0"));
     QCOMPARE(d.LblEch[12]->text(), QStringLiteral("Total"));
     QCOMPARE(d.LblMens[12]->text(), QStringLiteral("10304,88"));
@@ -210,8 +212,8 @@ void TstEmprunts::enregistrerEtTableau()
     QCOMPARE(d.CboEmp->currentText(), QStringLiteral("2"));
     QCOMPARE(d.MtTotalEmprunts, c("12000"));
     // From December over one month: one line, then empty rows.
-    QCOMPARE(colonne(d.LblMens).mid(0, 3), QStringList({"2000", "", ""}));
-    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("2000"));
+    QCOMPARE(colonne(d.LblMens).mid(0, 3), QStringList({"2000,00", "", ""}));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("2000,00"));
 }
 
 void TstEmprunts::departEnOctobre()
@@ -227,7 +229,7 @@ void TstEmprunts::departEnOctobre()
     const QStringList mens = colonne(d.LblMens);
     QCOMPARE(mens.mid(0, 4), QStringList({"367,92", "367,92", "367,92", ""}));
     QCOMPARE(d.LblKrest[1]->text(), QStringLiteral("19395,16"));
-    QCOMPARE(d.LblInt[1]->text(), QStringLiteral("65"));
+    QCOMPARE(d.LblInt[1]->text(), QStringLiteral("65,00"));
     QCOMPARE(d.LblEch[3]->text(), QString());
     QCOMPARE(d.LblMens[12]->text(), QStringLiteral("1103,76"));
 }
@@ -240,7 +242,7 @@ void TstEmprunts::modifierEtSupprimer()
     saisir(d, QStringLiteral("A"), QStringLiteral("15/01/2026"), QStringLiteral("12"), QStringLiteral("12000"),
            QStringLiteral("0"), QString());
     d.cmdvalidEmp->click();
-    QCOMPARE(d.LblMens[0]->text(), QStringLiteral("1000"));   // 12 000 / 12 without interest
+    QCOMPARE(d.LblMens[0]->text(), QStringLiteral("1000,00"));   // 12 000 / 12 without interest
     const int id = Emprunt::lister(s.ids.BIL_id).front().id;
 
     d.TxtMtEmp->setText(QStringLiteral("6000"));
@@ -253,7 +255,7 @@ void TstEmprunts::modifierEtSupprimer()
     QCOMPARE(Outils::compter(QStringLiteral("emprunt")), 1);
     QCOMPARE(Emprunt::lister(s.ids.BIL_id).front().id, id);
     QCOMPARE(Emprunt::totalEmprunte(s.ids.BIL_id), c("6000"));
-    QCOMPARE(d.LblMens[0]->text(), QStringLiteral("500"));
+    QCOMPARE(d.LblMens[0]->text(), QStringLiteral("500,00"));
 
     s.repondre({false, true});
     d.cmdSupprEmp->click();
@@ -294,7 +296,7 @@ void TstEmprunts::chargementDesEmprunts()
     // From March: ten lines, two empty ones.
     QCOMPARE(d.LblEch[9]->text(), QStringLiteral("10"));
     QCOMPARE(d.LblEch[10]->text(), QString());
-    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("10000"));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("10000,00"));
 
     d.CboEmp->setCurrentIndex(1);
     d.CboEmp_Click(1);
