@@ -4,7 +4,11 @@
 set -eu
 
 PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite \
-qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth sqlite3"
+qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth sqlite3 util-linux"
+# The fuzzing script also needs clang and its sanitizer and fuzzer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+    PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -132,7 +132,7 @@ std::optional<double> lireNombre(const QString &text)
     if (plain.count(QLatin1Char('.')) > 1) return std::nullopt;
     bool anyDigit = false;
     for (const QChar c : plain) if (c.isDigit()) { anyDigit = true; break; }
-    if (!anyDigit || plain.size() > 40) return std::nullopt;
+    if (!anyDigit || plain.size() > 1000) return std::nullopt;
     bool ok = false;
     const double v = plain.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;

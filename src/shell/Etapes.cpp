@@ -1,4 +1,5 @@
 #include "shell/Etapes.h"
+#include "balance/d1_FrmBilanActif.h"
 #include "balance/e1_FrmBilanPassif.h"
 #include "shell/EcranEtape.h"
 #include "shell/logic/Navigation.h"
@@ -30,6 +31,8 @@ namespace Etapes {
 EcranEtape *creer(int i)
 {
     switch (i) {
+    case 2:
+        return new d1_FrmBilanActif;
     case 3:
         return new e1_FrmBilanPassif;
     default:

@@ -38,7 +38,7 @@ void dessinerMarque(QPainter &p, const QRectF &r)
 QPixmap logo(const QSize &taille)
 {
     QPixmap pm(taille);
-    pm.fill(Qt::transparent);
+    pm.fill(Fond);   // the window behind the rounded corners is square
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0.5, 0.5, taille.width() - 1.0, taille.height() - 1.0);

@@ -1,6 +1,8 @@
 #include "shell/ZoneCliquable.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 ZoneCliquable::ZoneCliquable(QWidget *parent) : QLabel(parent)
 {
@@ -12,6 +14,7 @@ void ZoneCliquable::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_presse = true;
+    event->accept();
 }
 
 void ZoneCliquable::mouseReleaseEvent(QMouseEvent *event)
@@ -25,6 +28,21 @@ void ZoneCliquable::mouseReleaseEvent(QMouseEvent *event)
 
 void ZoneCliquable::mouseMoveEvent(QMouseEvent *event)
 {
-    QLabel::mouseMoveEvent(event);
+    // Kept here: the bar under it would take a passing pointer for one over its background.
+    event->accept();
     emit survol();
+}
+
+void ZoneCliquable::paintEvent(QPaintEvent *event)
+{
+    // A wrapped caption that starts with a run of blanks shows its words on the second line,
+    // as the blanks push them there in a narrow caption, whatever the font's blank width.
+    const QString t = text();
+    if (!wordWrap() || !t.startsWith(QLatin1Char(' ')) || t.trimmed().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
+                          QStringLiteral("\n") + t.trimmed(), foregroundRole());
 }

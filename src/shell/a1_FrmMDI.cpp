@@ -66,7 +66,8 @@ void a1_FrmMDI::retirer(QWidget *ecran)
     if (!ecran)
         return;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(ecran->parentWidget())) {
-        m_zone->removeSubWindow(ecran);
+        m_zone->removeSubWindow(sub);
+        sub->hide();
         sub->deleteLater();
     }
     ecran->hide();

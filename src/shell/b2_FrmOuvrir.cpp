@@ -3,12 +3,13 @@
 #include "shell/Graphique.h"
 #include "shell/Messages.h"
 #include "shell/a1_FrmMDI.h"
+#include "shell/logic/ModeleSimulations.h"
 #include "shell/logic/Simulation.h"
 #include "storage/Base.h"
 #include "storage/VG.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -35,15 +36,24 @@ b2_FrmOuvrir::b2_FrmOuvrir(QWidget *parent) : QWidget(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(12, 30, largeur - 24, 18);
 
-    LstPjt = new QListWidget(this);
+    m_modele = new ModeleSimulations(this);
+    LstPjt = new QListView(this);
     LstPjt->setObjectName(QStringLiteral("LstPjt"));
     LstPjt->setFont(police);
     LstPjt->setGeometry(12, 50, largeur - 24, hauteur - 100);
-    LstDate = new QListWidget(this);
+    LstPjt->setModel(m_modele);
+    LstPjt->setModelColumn(0);
+    LstPjt->setUniformItemSizes(true);
+    LstPjt->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LstDate = new QListView(this);
     LstDate->setObjectName(QStringLiteral("LstDate"));
+    LstDate->setModel(m_modele);
+    LstDate->setModelColumn(1);
     LstDate->hide();
-    LstNom = new QListWidget(this);
+    LstNom = new QListView(this);
     LstNom->setObjectName(QStringLiteral("LstNom"));
+    LstNom->setModel(m_modele);
+    LstNom->setModelColumn(2);
     LstNom->hide();
 
     CmdValidPjt = new QPushButton(QStringLiteral("Valider"), this);
@@ -54,9 +64,9 @@ b2_FrmOuvrir::b2_FrmOuvrir(QWidget *parent) : QWidget(parent)
     CmdSupprPjt->setObjectName(QStringLiteral("CmdSupprPjt"));
     CmdSupprPjt->setGeometry(largeur / 2 + 10, hauteur - 40, 120, 30);
 
-    connect(LstPjt, &QListWidget::currentRowChanged, this, [this] { LstPjt_Click(); });
-    connect(LstPjt, &QListWidget::itemDoubleClicked, this, [this] { CmdValidPjt_Click(); });
-    connect(LstPjt, &QListWidget::itemActivated, this, [this] { CmdValidPjt_Click(); });
+    connect(LstPjt->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { LstPjt_Click(); });
+    connect(LstPjt, &QListView::doubleClicked, this, [this] { CmdValidPjt_Click(); });
+    connect(LstPjt, &QListView::activated, this, [this] { CmdValidPjt_Click(); });
     connect(CmdValidPjt, &QPushButton::clicked, this, &b2_FrmOuvrir::CmdValidPjt_Click);
     connect(CmdSupprPjt, &QPushButton::clicked, this, &b2_FrmOuvrir::CmdSupprPjt_Click);
 }
@@ -77,19 +87,8 @@ void b2_FrmOuvrir::load()
 
 void b2_FrmOuvrir::remplir()
 {
-    LstPjt->clear();
-    LstDate->clear();
-    LstNom->clear();
     try {
-        for (const Simulation::Resume &r : Simulation::lister()) {
-            // A row without a date or a name (an empty simulation row) is still listed, readably.
-            const QString date = r.date.isValid() ? Dates::texte(r.date) : QStringLiteral("(sans date)");
-            const QString nom = r.nom.isNull() ? QStringLiteral("(sans nom)") : r.nom;
-            auto *ligne = new QListWidgetItem(date + QStringLiteral("    ") + nom, LstPjt);
-            ligne->setData(Qt::UserRole, r.PJT_id);
-            LstDate->addItem(Dates::texte(r.date));
-            LstNom->addItem(r.nom);
-        }
+        m_modele->recharger();
     } catch (const ErreurSql &e) {
         Messages::erreurBase(a1_FrmMDI::instance(), e);
     }
@@ -97,17 +96,17 @@ void b2_FrmOuvrir::remplir()
 
 void b2_FrmOuvrir::LstPjt_Click()
 {
-    const int i = LstPjt->currentRow();
-    LstDate->setCurrentRow(i);
-    LstNom->setCurrentRow(i);
+    const QModelIndex i = LstPjt->currentIndex();
+    LstDate->setCurrentIndex(m_modele->index(i.row(), 1));
+    LstNom->setCurrentIndex(m_modele->index(i.row(), 2));
 }
 
 int b2_FrmOuvrir::selection() const
 {
-    const QListWidgetItem *ligne = LstPjt->currentItem();
-    if (!ligne || !ligne->isSelected())
+    const QModelIndex i = LstPjt->currentIndex();
+    if (!i.isValid() || !LstPjt->selectionModel()->isSelected(i))
         return 0;
-    return ligne->data(Qt::UserRole).toInt();
+    return m_modele->identifiant(i.row());
 }
 
 void b2_FrmOuvrir::CmdValidPjt_Click()

@@ -3,7 +3,8 @@
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
+class ModeleSimulations;
 class QPushButton;
 
 // The list of the simulations kept in the file: open one, or delete one with all its rows.
@@ -17,9 +18,12 @@ public:
 
     QLabel *LblPjt;
     QLabel *Label1;
-    QListWidget *LstPjt;
-    QListWidget *LstDate;   // hidden, same lines as LstPjt
-    QListWidget *LstNom;    // hidden, same lines as LstPjt
+    // The three lists show the same simulations, line for line: LstPjt the visible lines,
+    // LstDate and LstNom (hidden) their dates and names.
+    QListView *LstPjt;
+    QListView *LstDate;
+    QListView *LstNom;
+    ModeleSimulations *modele() const { return m_modele; }
     QPushButton *CmdValidPjt;
     QPushButton *CmdSupprPjt;
 
@@ -29,6 +33,7 @@ public:
 
 private:
     void remplir();
+    ModeleSimulations *m_modele;
     // The simulation of the selected line (each line keeps its own PJT_id), 0 when none.
     int selection() const;
 };

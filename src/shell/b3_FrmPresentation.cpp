@@ -185,15 +185,15 @@ void b3_FrmPresentation::showEvent(QShowEvent *event)
 
 void b3_FrmPresentation::placerPages()
 {
-    // The picture sits at the right of the screen, its bottom above the "Retour" button, which
-    // is centred near the bottom; positions are worked out in the screen's own coordinates.
+    // The picture is centred above the "Retour" button, which sits centred near the bottom;
+    // positions are worked out in the screen's own coordinates.
     const int h = height(), w = width();
     const QSize taillePicture(qMin(tw(12600), w - 24), qMax(100, qMin(tw(8900), h - tw(900) - 70)));
     for (QWidget *pic : {Picture1, Picture2, Picture3}) {
         QWidget *page = pic->parentWidget();
         const QPoint origine = page->mapTo(this, QPoint(0, 0));
-        const int gauche = qMax(12, w - tw(13000));
-        const int haut = qMax(8, h - tw(10000));
+        const int gauche = qMax(12, (w - taillePicture.width()) / 2);
+        const int haut = qMax(origine.y() + 8, (h - tw(900) - taillePicture.height()) / 2);
         pic->setGeometry(QRect(QPoint(gauche, haut) - origine, taillePicture));
     }
     for (QPushButton *b : {CmdRetour1, CmdRetour2, CmdRetour3}) {

@@ -215,6 +215,18 @@ QDate date(const QVariant &v)
 
 namespace Sql {
 
+namespace {
+void (*g_surveillant)(const QString &) = nullptr;
+}
+
+void surveiller(void (*apresInstruction)(const QString &)) { g_surveillant = apresInstruction; }
+
+void signalerInstruction(const QString &sql)
+{
+    if (g_surveillant)
+        g_surveillant(sql);
+}
+
 QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
 {
     QSqlQuery q(Base::connexion());
@@ -224,6 +236,7 @@ QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
         q.addBindValue(v);
     if (!q.exec())
         throw ErreurSql(q.lastError(), sql);
+    signalerInstruction(sql);
     return q;
 }
 
@@ -262,4 +275,5 @@ void Transaction::valider()
     if (!db.commit())
         throw ErreurSql(db.lastError(), QStringLiteral("COMMIT"));
     m_fini = true;
+    Sql::signalerInstruction(QStringLiteral("COMMIT"));
 }

@@ -72,6 +72,11 @@ QVariant valeur(const QString &sql, const QVariantList &valeurs = {});
 // Runs an INSERT and returns the id of the new row.
 int inserer(const QString &sql, const QVariantList &valeurs = {});
 
+// Called after every statement that succeeded and after every commit, with its text. For the
+// crash tests, which stop the program after each statement in turn; empty by default.
+void surveiller(void (*apresInstruction)(const QString &sql));
+void signalerInstruction(const QString &sql);
+
 } // namespace Sql
 
 // One user action that writes several rows: all of it or nothing. Rolls back unless valider()

@@ -71,6 +71,9 @@ void TstTextes::lectureNombres_data()
     QTest::newRow("exposant") << "1e308" << false << 0.0;
     QTest::newRow("texte") << "abc" << false << 0.0;
     QTest::newRow("virgule seule") << "," << false << 0.0;
+    // Found by fuzzing: the general text of a tiny number is long, and must read back.
+    QTest::newRow("tres petit") << "0,0000000000000000000000000100000000004051" << true << 1.00000000004051e-26;
+    QTest::newRow("tres grand") << QString("1") + QString(300, '0') << true << 1e300;
 }
 
 void TstTextes::lectureNombres()

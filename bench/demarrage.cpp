@@ -1,0 +1,65 @@
+// Start-up time: from process start to the start screen shown, Ventorel against a bare Qt window
+// with a similar number of widgets. Prints the medians of several runs and their ratio.
+//   bench_demarrage <folder of the bench executables> [runs]
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Milliseconds from the start of the process to its "PRET" line; -1 when it never came.
+double mesurer(const QString &programme, const QStringList &arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer t;
+    t.start();
+    p.start(programme, arguments);
+    while (p.waitForReadyRead(10000)) {
+        if (p.readAllStandardOutput().contains("PRET")) {
+            const double ms = t.nsecsElapsed() / 1e6;
+            p.waitForFinished(10000);
+            return ms;
+        }
+    }
+    p.waitForFinished(10000);
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
+    const int essais = argc > 2 ? std::max(3, atoi(argv[2])) : 15;
+    QTemporaryDir tmp;
+    const QString base = tmp.filePath(QStringLiteral("Ventorel.mdb"));
+
+    // The first run creates the file; the measured runs open it, as every later start does.
+    mesurer(QDir(dossier).filePath(QStringLiteral("bench_demarrage_ventorel")), {base});
+    std::vector<double> ventorel, nu;
+    for (int i = 0; i < essais; ++i) {
+        ventorel.push_back(mesurer(QDir(dossier).filePath(QStringLiteral("bench_demarrage_ventorel")), {base}));
+        nu.push_back(mesurer(QDir(dossier).filePath(QStringLiteral("bench_demarrage_qt")), {}));
+    }
+    if (std::count(ventorel.begin(), ventorel.end(), -1.0) || std::count(nu.begin(), nu.end(), -1.0)) {
+        std::fprintf(stderr, "a run did not reach its start screen\n");
+        return 1;
+    }
+    const double mv = mediane(ventorel), mn = mediane(nu);
+    std::printf("demarrage (%d essais, mediane): Ventorel %.1f ms, fenetre Qt nue %.1f ms, rapport %.2f\n",
+                essais, mv, mn, mv / mn);
+    return 0;
+}

@@ -1,0 +1,128 @@
+// Scale: listing, opening and deleting a simulation among 10,000 stored simulations, against the
+// same among 10; and opening each of the first steps on a fully filled simulation.
+// Prints medians (milliseconds) and the ratios 10,000 / 10.
+#include "shell/EcranEtape.h"
+#include "shell/Messages.h"
+#include "shell/a1_FrmMDI.h"
+#include "shell/a3_FrmLaBarAKo.h"
+#include "shell/b1_FrmDepart.h"
+#include "shell/b2_FrmOuvrir.h"
+#include "shell/logic/ModeleSimulations.h"
+#include "shell/logic/Simulation.h"
+#include "storage/Base.h"
+#include "storage/VG.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double chronometrer(const std::function<void()> &f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// A file holding `n` simulations, each with its standard rows and a few more of every kind.
+void remplir(const QString &chemin, int n)
+{
+    Base::ouvrir(chemin);
+    Sql::executer(QStringLiteral("PRAGMA synchronous = OFF"));
+    for (int i = 0; i < n; ++i) {
+        const Simulation::Identifiants ids = Simulation::creer(QStringLiteral("Simulation %1").arg(i), QDate(2026, 1, 1).addDays(i % 300));
+        const int cap = Sql::inserer(QStringLiteral("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id, CAP_annee1) VALUES (?, 1, 100000000)"), {ids.BIL_id});
+        for (int a = 0; a < 3; ++a)
+            Sql::executer(QStringLiteral("INSERT INTO associe (ASS_nom, ASS_montant, ASS_CAP_id) VALUES (?, 30000000, ?)"), {QStringLiteral("Associé %1").arg(a), cap});
+        Sql::executer(QStringLiteral("INSERT INTO emprunt (EMT_banque, EMT_DateDep, EMT_montant, EMT_taux, EMT_duree, EMT_BIL_id) VALUES ('Banque', '2026-03-01', 200000000, 50000, 60, ?)"), {ids.BIL_id});
+        Sql::executer(QStringLiteral("INSERT INTO stock (STK_type, STK_nom, STK_montantht, STK_montantttc, STK_quantite, STK_tva, STK_BIL_id) VALUES ('1', 'Farine', 10000, 358800, 30, 19.6, ?)"), {ids.BIL_id});
+        Sql::executer(QStringLiteral("INSERT INTO dette_fourn (DFO_nom, DFO_mtImmo, DFO_mtStock, DFO_BIL_id, DFO_TDF_id) VALUES ('Fournisseur', 10000000, 5000000, ?, 1)"), {ids.BIL_id});
+        for (int c = 0; c < 26; ++c)
+            Sql::executer(QStringLiteral("INSERT INTO charge (CHA_nom, CHA_montant, CHA_taxe, CHA_CCH_id, CHA_CDR_id) VALUES (?, 1000000, 1.196, 1, ?)"), {QStringLiteral("CHA_%1").arg(c), ids.CDR_id});
+        Sql::executer(QStringLiteral("INSERT INTO employe (EMP_nom, EMP_type, EMP_remuneration, EMP_taux, EMP_PJT_id) VALUES ('Employé', 3, 150000000, 45, ?)"), {ids.PJT_id});
+    }
+    Sql::executer(QStringLiteral("PRAGMA synchronous = FULL"));
+    Base::fermer();
+}
+
+struct Mesures {
+    double lister, ouvrir, supprimer;
+};
+
+Mesures mesurer(const QString &chemin, int essais)
+{
+    Messages::Script script;
+    Messages::installer(&script);
+    a1_FrmMDI fenetre(chemin);
+    fenetre.resize(1280, 900);
+    fenetre.show();
+    QApplication::processEvents();
+    std::vector<double> l, o, s;
+    const int total = Sql::valeur(QStringLiteral("SELECT count(*) FROM projet")).toInt();
+    for (int e = 0; e < essais; ++e) {
+        // The list as the user opens it from the start screen.
+        l.push_back(chronometrer([&] {
+            fenetre.depart()->CmdOpenPjt->click();
+            QApplication::processEvents();
+        }));
+        b2_FrmOuvrir *liste = fenetre.liste();
+        // Open a simulation from the middle of the file: context, bar and first step shown.
+        const int cible = Sql::valeur(QStringLiteral("SELECT PJT_id FROM projet ORDER BY PJT_id LIMIT 1 OFFSET ?"), {total / 2 + e}).toInt();
+        o.push_back(chronometrer([&] {
+            const Simulation::Contexte c = Simulation::charger(cible);
+            VG.PJT_id = c.PJT_id;
+            VG.BIL_id = c.BIL_id;
+            VG.CDR_id = c.CDR_id;
+            VG.UTI_id = c.UTI_id;
+            VG.CAP_id = c.CAP_id;
+            fenetre.ouvrirSimulation();
+            QApplication::processEvents();
+        }));
+        (void)liste;
+        fenetre.barre()->Command1_Click();
+        QApplication::processEvents();
+        // Delete another simulation with everything it owns.
+        const int victime = Sql::valeur(QStringLiteral("SELECT PJT_id FROM projet ORDER BY PJT_id LIMIT 1 OFFSET ?"), {total / 3}).toInt();
+        s.push_back(chronometrer([&] { Simulation::supprimer(victime); }));
+    }
+    Messages::installer(nullptr);
+    return {mediane(l), mediane(o), mediane(s)};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int essais = 7;
+    QTemporaryDir dossier;
+    const QString petit = dossier.filePath(QStringLiteral("petit.mdb"));
+    const QString grand = dossier.filePath(QStringLiteral("grand.mdb"));
+    std::fprintf(stderr, "preparation des fichiers (10 et 10000 simulations)...\n");
+    remplir(petit, 10 + essais);
+    remplir(grand, 10000 + essais);
+    const Mesures p = mesurer(petit, essais);
+    Base::fermer();
+    const Mesures g = mesurer(grand, essais);
+    Base::fermer();
+    std::printf("echelle (mediane de %d, ms)      10 simulations   10000 simulations   rapport\n", essais);
+    std::printf("  liste des simulations      %14.2f   %17.2f   %7.2f\n", p.lister, g.lister, g.lister / p.lister);
+    std::printf("  ouverture d'une simulation %14.2f   %17.2f   %7.2f\n", p.ouvrir, g.ouvrir, g.ouvrir / p.ouvrir);
+    std::printf("  suppression               %14.2f   %17.2f   %7.2f\n", p.supprimer, g.supprimer, g.supprimer / p.supprimer);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Immobilisations financières": the shares held and the rent deposit, the two financial assets
+// of every balance sheet. They bear no VAT; their amount is written in place.
+class d4_FrmBilanActifFin : public QDialog {
+    Q_OBJECT
+public:
+    explicit d4_FrmBilanActifFin(QWidget *parent = nullptr);
+
+    QLabel *Label2, *Label1;
+    QLineEdit *Actions;    // "Titres de participation (actions)"
+    QLineEdit *Caution;    // "Caution pour local"
+    QPushButton *Command1;
+
+    void Command1_Click();
+
+private:
+    bool m_lu = false;
+};

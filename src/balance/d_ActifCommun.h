@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Currency.h"
+
+#include <QPixmap>
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QWidget;
+
+// Small pieces shared by the assets screens.
+namespace ActifCommun {
+
+// The "i" picture of the information buttons.
+QPixmap imageInformation(int cote);
+
+// A label at a place, named.
+QLabel *libelle(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur = 22);
+
+// Amount typed into a box of these screens: an empty box counts as 0; text that is not an amount
+// (pasted letters, a sign, a figure too large) gives nothing.
+std::optional<Currency> lireMontant(const QString &texte);
+
+// Tells the user that a box holds no valid amount; `ou` names the box ("Prix HT, ligne 3").
+void refuserMontant(QWidget *parent, const QString &ou, const QString &texte);
+// Any refusal of the entries, titled "Attention !".
+void refuser(QWidget *parent, const QString &texte);
+
+} // namespace ActifCommun

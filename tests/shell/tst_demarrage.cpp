@@ -1,0 +1,235 @@
+// The program from start-up to a created simulation, driven offscreen.
+#include "TestSupport.h"
+#include "shell/Messages.h"
+#include "shell/a1_FrmMDI.h"
+#include "shell/a3_FrmLaBarAKo.h"
+#include "shell/a4_FrmLogoKo.h"
+#include "shell/b1_FrmDepart.h"
+#include "shell/b3_FrmPresentation.h"
+#include "shell/EcranEtape.h"
+#include "storage/VG.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolButton>
+
+class TstDemarrage : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void premierLancementPuisRelance();
+    void fichierRefuse();
+    void nouvelleSimulation();
+    void nomVideOuAnnule_data();
+    void nomVideOuAnnule();
+    void nomAvecApostropheEtNomTropLong();
+    void echecDeCreationNeLaisseRien();
+    void presentation();
+
+private:
+    QTemporaryDir m_dossier;
+    Messages::Script m_script;
+    QString chemin() const { return m_dossier.filePath("Ventorel.mdb"); }
+};
+
+void TstDemarrage::init()
+{
+    m_script = Messages::Script();
+    Messages::installer(&m_script);
+    QFile::remove(chemin());
+}
+
+void TstDemarrage::cleanup()
+{
+    Messages::installer(nullptr);
+    Base::fermer();
+}
+
+void TstDemarrage::premierLancementPuisRelance()
+{
+    {
+        VG.PJT_id = 42;
+        a1_FrmMDI w(chemin());
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Ventorel"));
+        QCOMPARE(w.ouverture().etat, Base::Etat::Creee);
+        QVERIFY(w.logo());
+        QVERIFY(w.depart());
+        QCOMPARE(VG.PJT_id, 0);                     // the logo's load forgets the simulation
+        QVERIFY(m_script.appels.isEmpty());
+        QCOMPARE(w.depart()->findChildren<QToolButton *>().size(), 4);
+        Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('garde')");
+    }
+    Base::fermer();
+    a1_FrmMDI w(chemin());
+    w.show();
+    QCOMPARE(w.ouverture().etat, Base::Etat::Ouverte);   // the schema is not created twice
+    QCOMPARE(Outils::compter("projet"), 1);
+}
+
+void TstDemarrage::fichierRefuse()
+{
+    QFile f(chemin());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("pas une base");
+    f.close();
+    a1_FrmMDI w(chemin());
+    w.show();
+    QCOMPARE(m_script.appels.size(), 1);
+    QCOMPARE(m_script.appels[0].titre, QStringLiteral("Attention !"));
+    QCOMPARE(m_script.appels[0].texte, QStringLiteral("Probleme de base de données : ") + QFileInfo(chemin()).absoluteFilePath());
+    QVERIFY(w.logo());
+    QVERIFY(!w.depart());                          // the start screen is not shown
+}
+
+void TstDemarrage::nouvelleSimulation()
+{
+    a1_FrmMDI w(chemin());
+    w.show();
+    m_script.saisies << QStringLiteral("   Boulangerie du port  ");
+    w.depart()->CmdNewPjt->click();
+
+    QCOMPARE(m_script.appels.size(), 1);
+    QCOMPARE(m_script.appels[0].genre, Messages::Appel::Saisie);
+    QCOMPARE(m_script.appels[0].titre, QStringLiteral("Nouvelle simumation"));
+    QCOMPARE(m_script.appels[0].texte, QStringLiteral("Nom du projet : "));
+
+    const QDate jour = QDate::currentDate();
+    const QString iso = jour.toString(Qt::ISODate);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Projet Boulangerie du port, créé le ") + jour.toString("dd/MM/yyyy"));
+
+    // One projet, one bilan, fourteen immo, three compte_resultat rows, all dated today.
+    QSqlQuery p = Sql::executer("SELECT PJT_id, PJT_nom_projet, PJT_date_projet, PJT_drapeau, PJT_UTI_id FROM projet");
+    QVERIFY(p.next());
+    QCOMPARE(p.value(1).toString(), QStringLiteral("Boulangerie du port"));
+    QCOMPARE(p.value(2).toString(), iso);
+    QCOMPARE(p.value(3).toInt(), 0);
+    QVERIFY(p.value(4).isNull());
+    QCOMPARE(VG.PJT_id, p.value(0).toInt());
+    QVERIFY(!p.next());
+
+    QCOMPARE(Outils::compter("bilan"), 1);
+    QCOMPARE(Sql::valeur("SELECT BIL_id FROM bilan").toInt(), VG.BIL_id);
+    QCOMPARE(Sql::valeur("SELECT BIL_annee FROM bilan").toString(), iso);
+    QCOMPARE(Sql::valeur("SELECT BIL_PJT_id FROM bilan").toInt(), VG.PJT_id);
+
+    QSqlQuery cdr = Sql::executer("SELECT CDR_id, CDR_annee FROM compte_resultat WHERE CDR_PJT_id = ? ORDER BY CDR_id", {VG.PJT_id});
+    QList<int> ids;
+    while (cdr.next()) {
+        ids << cdr.value(0).toInt();
+        QCOMPARE(cdr.value(1).toString(), iso);
+    }
+    QCOMPARE(ids, QList<int>({VG.CDR_id, VG.CDR_id + 1, VG.CDR_id + 2}));
+    QCOMPARE(VG.UTI_id, 0);
+
+    QSqlQuery immo = Sql::executer("SELECT IMO_nom, IMO_TIM_id, IMO_montantht, IMO_montantttc, IMO_taux FROM immo WHERE IMO_BIL_id = ? ORDER BY IMO_id", {VG.BIL_id});
+    QStringList noms;
+    QList<int> genres;
+    while (immo.next()) {
+        noms << immo.value(0).toString();
+        genres << immo.value(1).toInt();
+        QCOMPARE(immo.value(2).toLongLong(), 0LL);
+        QCOMPARE(immo.value(3).toLongLong(), 0LL);
+        QCOMPARE(immo.value(4).toInt(), 1);
+    }
+    QCOMPARE(noms, QStringList({QString::fromUtf8("Frais d établissement"), "Fond commercial", "Droit au bail", "Logiciels",
+                                "Terrain", "Constructions", "Materiel", "Mobilier", "Materiel informatique",
+                                "Telephone, internet", QString::fromUtf8("Véhicule"), "Titres de participation (actions)",
+                                "Caution pour local", QString::fromUtf8("Trésorerie de sécurité")}));
+    QCOMPARE(genres, QList<int>({1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 4}));
+
+    // The bar and step 0 take the place of the logo and the start screen.
+    QApplication::processEvents();
+    QVERIFY(!w.logo());
+    QVERIFY(!w.depart());
+    QVERIFY(w.barre());
+    QVERIFY(w.barre()->ecran());
+    QCOMPARE(w.barre()->ecran()->index(), 0);
+}
+
+void TstDemarrage::nomVideOuAnnule_data()
+{
+    QTest::addColumn<bool>("annule");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("annule") << true << QString();
+    QTest::newRow("vide") << false << QString();
+    QTest::newRow("blancs") << false << QStringLiteral("    ");
+}
+
+void TstDemarrage::nomVideOuAnnule()
+{
+    QFETCH(bool, annule);
+    QFETCH(QString, nom);
+    a1_FrmMDI w(chemin());
+    w.show();
+    if (annule)
+        m_script.saisies << std::nullopt;
+    else
+        m_script.saisies << nom;
+    QVERIFY(!w.depart()->CmdNewPjt_Click());
+    QCOMPARE(Outils::compter("projet"), 0);
+    QCOMPARE(Outils::compter("immo"), 0);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Ventorel"));
+    QVERIFY(w.depart());
+    QCOMPARE(VG.PJT_id, 0);
+}
+
+void TstDemarrage::nomAvecApostropheEtNomTropLong()
+{
+    a1_FrmMDI w(chemin());
+    w.show();
+    m_script.saisies << QString(101, QLatin1Char('x'));
+    QVERIFY(!w.depart()->CmdNewPjt_Click());
+    QCOMPARE(Outils::compter("projet"), 0);
+    QCOMPARE(m_script.appels.last().titre, QStringLiteral("Attention !"));
+
+    m_script.saisies << QStringLiteral("L'atelier d'Éric");
+    QVERIFY(w.depart()->CmdNewPjt_Click());
+    QCOMPARE(Sql::valeur("SELECT PJT_nom_projet FROM projet").toString(), QStringLiteral("L'atelier d'Éric"));
+}
+
+void TstDemarrage::echecDeCreationNeLaisseRien()
+{
+    a1_FrmMDI w(chemin());
+    w.show();
+    // A trigger that refuses the third income-statement year makes the creation fail half way.
+    Sql::executer("CREATE TRIGGER refus BEFORE INSERT ON compte_resultat "
+                  "WHEN (SELECT count(*) FROM compte_resultat WHERE CDR_PJT_id = NEW.CDR_PJT_id) = 2 "
+                  "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
+    m_script.saisies << QStringLiteral("Projet condamné");
+    QVERIFY(!w.depart()->CmdNewPjt_Click());
+    for (const char *t : {"projet", "bilan", "immo", "compte_resultat"})
+        QVERIFY2(Outils::compter(t) == 0, t);
+    QCOMPARE(VG.PJT_id, 0);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Ventorel"));
+    QCOMPARE(m_script.appels.size(), 3);
+    QVERIFY(m_script.appels[1].texte.startsWith(QStringLiteral("Erreur inconnue n°: ")));
+    QVERIFY(m_script.appels[1].texte.contains(QStringLiteral("disque plein")));
+    QCOMPARE(m_script.appels[2].texte, QStringLiteral("La simulation n'a pas pu être créée ; rien n'a été enregistré."));
+}
+
+void TstDemarrage::presentation()
+{
+    a1_FrmMDI w(chemin());
+    w.show();
+    w.depart()->CmdPresentVentorel->click();
+    b3_FrmPresentation *p = w.presentation();
+    QVERIFY(p);
+    QCOMPARE(p->Onglets->count(), 3);
+    QCOMPARE(p->Onglets->tabText(0), QStringLiteral("Présentation"));
+    QCOMPARE(p->Onglets->tabText(1), QStringLiteral("Utilisation"));
+    QCOMPARE(p->Onglets->tabText(2), QString::fromUtf8("Légende"));
+    for (QPushButton *b : {p->CmdRetour1, p->CmdRetour2, p->CmdRetour3})
+        QCOMPARE(b->text(), QStringLiteral("Retour"));
+    QVERIFY(w.depart());                          // the start screen stays underneath
+    p->CmdRetour2->click();
+    QApplication::processEvents();
+    QVERIFY(!w.presentation());
+    QVERIFY(w.depart());
+}
+
+QTEST_MAIN(TstDemarrage)
+#include "tst_demarrage.moc"

@@ -1,0 +1,385 @@
+// The navigation bar, the progress flag and the simulation list, driven offscreen.
+#include "TestSupport.h"
+#include "shell/EcranEtape.h"
+#include "shell/Graphique.h"
+#include "shell/Messages.h"
+#include "shell/ZoneCliquable.h"
+#include "shell/a1_FrmMDI.h"
+#include "shell/a3_FrmLaBarAKo.h"
+#include "shell/b1_FrmDepart.h"
+#include "shell/b2_FrmOuvrir.h"
+#include "shell/logic/Navigation.h"
+#include "shell/logic/Simulation.h"
+#include "storage/VG.h"
+
+#include <QApplication>
+#include <QListView>
+#include "shell/logic/ModeleSimulations.h"
+#include <QMdiArea>
+#include <QPushButton>
+#include <QToolButton>
+
+using Graphique::tw;
+
+class TstNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void libelles();
+    void drapeauLimiteLesEtapes();
+    void avancerEtReculerNeBaissentPasLeDrapeau();
+    void survol();
+    void retourAuMenu();
+    void drapeauIllisible();
+    void listeOuvreLaSimulationChoisie();
+    void listeSupprimeLaSimulationChoisie();
+    void listeSansSelectionEtLignesSansNom();
+    void listeParPages();
+
+private:
+    // Creates a simulation through the start screen.
+    void creer(const QString &nom);
+    int etapeAffichee() const { return m_w->barre()->ecran() ? m_w->barre()->ecran()->index() : -1; }
+
+    QTemporaryDir m_dossier;
+    Messages::Script m_script;
+    a1_FrmMDI *m_w = nullptr;
+};
+
+void TstNavigation::init()
+{
+    m_script = Messages::Script();
+    Messages::installer(&m_script);
+    QFile::remove(m_dossier.filePath("Ventorel.mdb"));
+    m_w = new a1_FrmMDI(m_dossier.filePath("Ventorel.mdb"));
+    m_w->resize(1280, 900);
+    m_w->show();
+}
+
+void TstNavigation::cleanup()
+{
+    delete m_w;
+    m_w = nullptr;
+    Messages::installer(nullptr);
+    Base::fermer();
+}
+
+void TstNavigation::creer(const QString &nom)
+{
+    if (!m_w->depart()) {
+        m_w->barre()->Command1_Click();
+        QApplication::processEvents();
+    }
+    m_script.saisies << nom;
+    QVERIFY(m_w->depart()->CmdNewPjt_Click());
+    QApplication::processEvents();
+}
+
+void TstNavigation::libelles()
+{
+    creer("A");
+    a3_FrmLaBarAKo *b = m_w->barre();
+    QCOMPARE(b->Label3[2]->text(), QString(19, ' ') + "Mon actif");
+    QCOMPARE(b->Label3[8]->text(), QStringLiteral("Mon compte de résultat  sur 3 ans"));
+    QCOMPARE(b->Label6_12->text(), QStringLiteral("Retour au menu"));
+    QCOMPARE(b->parentWidget()->width(), tw(2800));
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(b->Label3[i]->objectName(), QStringLiteral("Label3(%1)").arg(i));
+        QCOMPARE(b->Image3[i]->y(), tw(840 + 720 * i));
+        QCOMPARE(b->Label3[i]->geometry().topLeft(), QPoint(tw(840), tw(960 + 720 * i)));
+        QCOMPARE(b->Label3[i]->font().bold(), i == 0);
+    }
+    // The step screen sits beside the bar, its buttons at their places.
+    EcranEtape *e = b->ecran();
+    QCOMPARE(e->parentWidget()->x(), tw(2800));
+    QCOMPARE(e->PctApres->pos(), QPoint(tw(7460), tw(9140)));
+    QCOMPARE(e->PctAvant->pos(), QPoint(tw(3620), tw(9140)));
+    QCOMPARE(e->Imprimer->pos(), QPoint(tw(5480), tw(9040)));
+}
+
+void TstNavigation::drapeauLimiteLesEtapes()
+{
+    creer("A");
+    a3_FrmLaBarAKo *b = m_w->barre();
+    for (int i = 1; i < 12; ++i) {
+        b->Image3_Click(i);
+        QCOMPARE(etapeAffichee(), 0);
+    }
+    EcranEtape *avant = b->ecran();
+    b->Label3_Click(0);                           // reloads step 0
+    QApplication::processEvents();
+    QVERIFY(b->ecran() != avant);
+    QCOMPARE(etapeAffichee(), 0);
+
+    Sql::executer("UPDATE projet SET PJT_drapeau = 5 WHERE PJT_id = ?", {VG.PJT_id});
+    for (int i = 0; i < 12; ++i) {
+        b->Image3_Click(i);
+        QCOMPARE(etapeAffichee(), i <= 5 ? i : 5);
+        QCOMPARE(b->indexprec, i <= 5 ? i : 5);
+    }
+    // The step shown is the only bold, black caption.
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(b->Label3[i]->font().bold(), i == 5);
+}
+
+void TstNavigation::avancerEtReculerNeBaissentPasLeDrapeau()
+{
+    creer("A");
+    a3_FrmLaBarAKo *b = m_w->barre();
+    // Forward from each step in turn raises the flag one by one.
+    for (int k = 0; k < 5; ++k) {
+        QCOMPARE(etapeAffichee(), k);
+        b->ecran()->PctApres->click();
+        QApplication::processEvents();
+        QCOMPARE(Navigation::lireDrapeau(VG.PJT_id), k + 1);
+    }
+    QCOMPARE(etapeAffichee(), 5);
+    // Back to step 1 by the arrows, then forward again: the flag stays at 5.
+    for (int k = 5; k > 1; --k) {
+        b->ecran()->PctAvant->click();
+        QApplication::processEvents();
+    }
+    QCOMPARE(etapeAffichee(), 1);
+    b->ecran()->PctApres->click();
+    QApplication::processEvents();
+    QCOMPARE(etapeAffichee(), 2);
+    QCOMPARE(Navigation::lireDrapeau(VG.PJT_id), 5);
+    // Step 0's back arrow returns to the start screen.
+    b->Image3_Click(0);
+    b->ecran()->PctAvant->click();
+    QApplication::processEvents();
+    QVERIFY(!m_w->barre());
+    QVERIFY(m_w->depart());
+    QCOMPARE(VG.PJT_id, 0);
+}
+
+void TstNavigation::survol()
+{
+    creer("A");
+    a3_FrmLaBarAKo *b = m_w->barre();
+    const int k = 3;
+    b->Image3_MouseMove(k);
+    QCOMPARE(b->EtatSurvol, 1);
+    QCOMPARE(b->IndexSurvol, k);
+    QCOMPARE(b->Label3[k]->pos(), QPoint(tw(840) + tw(400), tw(960 + 720 * k) + tw(200)));
+    QCOMPARE(b->Image3[k + 1]->y(), tw(840 + 720 * k) + tw(1120));
+    QCOMPARE(b->Label3[k + 1]->y(), tw(960 + 720 * k) + tw(960));
+    for (int i = k + 2; i < 12; ++i) {
+        QCOMPARE(b->Image3[i]->y(), b->Image3[i - 1]->y() + tw(720));
+        QCOMPARE(b->Label3[i]->y(), b->Label3[i - 1]->y() + tw(720));
+    }
+    for (int i = 0; i < k; ++i)
+        QCOMPARE(b->Image3[i]->y(), tw(840 + 720 * i));
+    QVERIFY(b->Label3[k]->font().bold());
+    QCOMPARE(b->Image3[k]->width(), tw(1125));
+
+    // The same bullet again changes nothing: a label moved by hand stays where it is.
+    b->Label3[k]->move(1, 1);
+    b->Image3_MouseMove(k);
+    QCOMPARE(b->Label3[k]->pos(), QPoint(1, 1));
+
+    // Over the background once: the standard layout comes back.
+    b->Form_MouseMove();
+    QCOMPARE(b->EtatSurvol, 3);
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(b->Image3[i]->y(), tw(840 + 720 * i));
+        QCOMPARE(b->Label3[i]->pos(), QPoint(tw(840), tw(960 + 720 * i)));
+        QCOMPARE(b->Label3[i]->font().bold(), i == 0);
+    }
+    // The last bullet has no next step to move: only its caption moves.
+    b->Image3_MouseMove(11);
+    QCOMPARE(b->Label3[11]->pos(), QPoint(tw(840) + tw(400), tw(960 + 720 * 11) + tw(200)));
+    for (int i = 0; i < 11; ++i)
+        QCOMPARE(b->Image3[i]->y(), tw(840 + 720 * i));
+
+    // Over a caption: pictures and fonts only, positions kept.
+    b->Form_MouseMove();
+    b->Label3_MouseMove(6);
+    QCOMPARE(b->EtatSurvol, 2);
+    QVERIFY(b->Label3[6]->font().bold());
+    QCOMPARE(b->Label3[6]->pos(), QPoint(tw(840), tw(960 + 720 * 6)));
+}
+
+void TstNavigation::retourAuMenu()
+{
+    creer("A");
+    QVERIFY(VG.PJT_id != 0);
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    QVERIFY(!m_w->barre());
+    QVERIFY(m_w->logo());
+    QVERIFY(m_w->depart());
+    QCOMPARE(VG.PJT_id, 0);
+    QCOMPARE(VG.BIL_id, 0);
+    QCOMPARE(VG.CDR_id, 0);
+    QCOMPARE(VG.UTI_id, 0);
+    QCOMPARE(VG.CAP_id, 0);
+    QCOMPARE(m_w->zone()->subWindowList().size(), 2);   // the logo and the start screen only
+}
+
+void TstNavigation::drapeauIllisible()
+{
+    creer("A");
+    Sql::executer("UPDATE projet SET PJT_drapeau = 3 WHERE PJT_id = ?", {VG.PJT_id});
+    Sql::executer("ALTER TABLE projet RENAME COLUMN PJT_drapeau TO PJT_autre");
+    m_w->barre()->Image3_Click(2);
+    QCOMPARE(etapeAffichee(), 0);
+    QCOMPARE(m_script.appels.size(), 2);
+    QVERIFY(m_script.appels[1].texte.startsWith(QStringLiteral("Erreur inconnue n°: ")));
+    QCOMPARE(m_script.appels[1].titre, QStringLiteral("Message"));
+    m_w->barre()->Image3_Click(0);               // step 0 still opens
+    QCOMPARE(etapeAffichee(), 0);
+}
+
+void TstNavigation::listeOuvreLaSimulationChoisie()
+{
+    // Two simulations with the same name on the same day, a third with a personal-capital row.
+    creer("Double");
+    const int premier = VG.PJT_id;
+    creer("Double");
+    const int second = VG.PJT_id;
+    const int cdrSecond = VG.CDR_id, bilSecond = VG.BIL_id;
+    creer("Avec capital");
+    const int cap = Sql::inserer("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id) VALUES (?, 1)", {VG.BIL_id});
+    const int uti = Sql::inserer("INSERT INTO utilisateur (UTI_nom) VALUES ('Durand')");
+    Sql::executer("UPDATE projet SET PJT_UTI_id = ?, PJT_drapeau = 7 WHERE PJT_id = ?", {uti, VG.PJT_id});
+    const int troisieme = VG.PJT_id;
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+
+    m_w->depart()->CmdOpenPjt->click();
+    b2_FrmOuvrir *l = m_w->liste();
+    QVERIFY(l);
+    QCOMPARE(l->windowTitle(), QStringLiteral("Ouverture d'un projet"));
+    QCOMPARE(l->Label1->text(), QStringLiteral("     Date               Nom du projet"));
+    QCOMPARE(l->modele()->rowCount(), 3);
+    const QString jour = QDate::currentDate().toString("dd/MM/yyyy");
+    QCOMPARE(l->modele()->index(1, 0).data().toString(), jour + "    Double");
+    QCOMPARE(l->modele()->index(2, 2).data().toString(), QStringLiteral("Avec capital"));
+    QCOMPARE(l->modele()->index(0, 1).data().toString(), jour);
+
+    // The second "Double" line opens the second simulation, not the first.
+    l->LstPjt->setCurrentIndex(l->modele()->index(1, 0));
+    QCOMPARE(l->LstNom->currentIndex().row(), 1);
+    l->CmdValidPjt->click();
+    QApplication::processEvents();
+    QCOMPARE(VG.PJT_id, second);
+    QVERIFY(VG.PJT_id != premier);
+    QCOMPARE(VG.BIL_id, bilSecond);
+    QCOMPARE(VG.CDR_id, cdrSecond);
+    QCOMPARE(VG.UTI_id, 0);
+    QCOMPARE(VG.CAP_id, 0);
+    QVERIFY(!m_w->liste());
+    QVERIFY(!m_w->depart());
+    QCOMPARE(etapeAffichee(), 0);
+
+    // The third reopens on step 0 with its entrepreneur and capital; steps up to 7 open.
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    m_w->depart()->CmdOpenPjt->click();
+    m_w->liste()->LstPjt->setCurrentIndex(m_w->liste()->modele()->index(2, 0));
+    emit m_w->liste()->LstPjt->doubleClicked(m_w->liste()->modele()->index(2, 0));
+    QApplication::processEvents();
+    QCOMPARE(VG.PJT_id, troisieme);
+    QCOMPARE(VG.UTI_id, uti);
+    QCOMPARE(VG.CAP_id, cap);
+    QCOMPARE(etapeAffichee(), 0);
+    m_w->barre()->Image3_Click(7);
+    QCOMPARE(etapeAffichee(), 7);
+    m_w->barre()->Image3_Click(8);
+    QCOMPARE(etapeAffichee(), 7);
+}
+
+void TstNavigation::listeSupprimeLaSimulationChoisie()
+{
+    creer("Double");
+    const int premier = VG.PJT_id;
+    const int bilPremier = VG.BIL_id;
+    creer("Double");
+    const int second = VG.PJT_id, bilSecond = VG.BIL_id, cdrSecond = VG.CDR_id;
+    // Give the second simulation a row in every table it can own.
+    const int cap = Sql::inserer("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id) VALUES (?, 1)", {bilSecond});
+    Sql::executer("INSERT INTO associe (ASS_nom, ASS_CAP_id) VALUES ('A', ?)", {cap});
+    Sql::executer("INSERT INTO stock (STK_type, STK_nom, STK_montantht, STK_montantttc, STK_BIL_id) VALUES ('1', 'S', 0, 0, ?)", {bilSecond});
+    Sql::executer("INSERT INTO dette_fourn (DFO_nom, DFO_BIL_id, DFO_TDF_id) VALUES ('F', ?, 1)", {bilSecond});
+    Sql::executer("INSERT INTO emprunt (EMT_DateDep, EMT_montant, EMT_taux, EMT_duree, EMT_BIL_id) VALUES ('2026-01-01', 0, 0, 12, ?)", {bilSecond});
+    Sql::executer("INSERT INTO employe (EMP_nom, EMP_type, EMP_remuneration, EMP_taux, EMP_PJT_id) VALUES ('E', 2, 0, 0, ?)", {second});
+    Sql::executer("INSERT INTO produit (PDT_nom, PDT_nb, PDT_prix_de_vente, PDT_cout_de_revient, PDT_marge_unitaire, PDT_ca_produit, PDT_taux_de_marge, PDT_CDR_id) VALUES ('P', 1, 0, 0, 0, 0, 0, ?)", {cdrSecond});
+    Sql::executer("INSERT INTO prestation_service (PDS_nb_heure, PDS_taux_horaire, PDS_ca_prestation, PDS_CDR_id) VALUES (1, 0, 0, ?)", {cdrSecond + 2});
+    Sql::executer("INSERT INTO charge (CHA_nom, CHA_montant, CHA_taxe, CHA_CCH_id, CHA_CDR_id) VALUES ('CHA_eau', 0, 1.196, 1, ?)", {cdrSecond + 1});
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+
+    m_w->depart()->CmdOpenPjt->click();
+    b2_FrmOuvrir *l = m_w->liste();
+    l->LstPjt->setCurrentIndex(l->modele()->index(1, 0));
+    m_script.reponses << false;                  // No: nothing deleted
+    l->CmdSupprPjt->click();
+    QCOMPARE(m_script.appels.last().titre, QStringLiteral("Message :"));
+    QCOMPARE(m_script.appels.last().texte, QStringLiteral("Voulez-vous vraiment supprimer ce projet et l'ensemble de ses enregistrements ?"));
+    QCOMPARE(Outils::compter("projet"), 2);
+
+    l->LstPjt->setCurrentIndex(l->modele()->index(1, 0));
+    m_script.reponses << true;
+    l->CmdSupprPjt->click();
+    QCOMPARE(l->modele()->rowCount(), 1);
+    QCOMPARE(l->modele()->index(0, 0).data(Qt::UserRole).toInt(), premier);
+    QCOMPARE(Outils::compter("projet", "PJT_id", second), 0);
+    QCOMPARE(Outils::compter("bilan", "BIL_PJT_id", second), 0);
+    QCOMPARE(Outils::compter("compte_resultat", "CDR_PJT_id", second), 0);
+    QCOMPARE(Outils::compter("immo", "IMO_BIL_id", bilSecond), 0);
+    for (const char *t : {"capital", "associe", "stock", "dette_fourn", "emprunt", "employe", "produit", "prestation_service", "charge"})
+        QVERIFY2(Outils::compter(t) == 0, t);
+    // The first simulation is whole.
+    QCOMPARE(Outils::compter("bilan", "BIL_PJT_id", premier), 1);
+    QCOMPARE(Outils::compter("compte_resultat", "CDR_PJT_id", premier), 3);
+    QCOMPARE(Outils::compter("immo", "IMO_BIL_id", bilPremier), 14);
+    QCOMPARE(Outils::compter("immo"), 14);
+}
+
+void TstNavigation::listeSansSelectionEtLignesSansNom()
+{
+    m_w->depart()->CmdOpenPjt->click();
+    b2_FrmOuvrir *l = m_w->liste();
+    QCOMPARE(l->modele()->rowCount(), 0);
+    l->CmdValidPjt->click();
+    QCOMPARE(m_script.appels.last().titre, QStringLiteral("Attention !"));
+    QCOMPARE(m_script.appels.last().texte, QStringLiteral("Veuillez sélectionner un projet."));
+    l->CmdSupprPjt->click();
+    QCOMPARE(m_script.appels.last().titre, QStringLiteral("Message"));
+    QCOMPARE(m_script.appels.last().texte, QStringLiteral("Il faut remplir tous les champs."));
+
+    // A projet row without name or date is listed readably and can be deleted.
+    Navigation::assurerProjet(77);
+    l->load();
+    QCOMPARE(l->modele()->rowCount(), 1);
+    QCOMPARE(l->modele()->index(0, 0).data().toString(), QStringLiteral("(sans date)    (sans nom)"));
+    l->LstPjt->setCurrentIndex(l->modele()->index(0, 0));
+    m_script.reponses << true;
+    l->CmdSupprPjt->click();
+    QCOMPARE(Outils::compter("projet"), 0);
+    QCOMPARE(l->modele()->rowCount(), 0);
+}
+
+void TstNavigation::listeParPages()
+{
+    // 450 simulations: the list reads the first page, then the next ones as it is scrolled.
+    for (int i = 1; i <= 450; ++i)
+        Simulation::creer(QStringLiteral("S%1").arg(i), QDate(2026, 1, 1 + i % 28));
+    m_w->depart()->CmdOpenPjt->click();
+    b2_FrmOuvrir *l = m_w->liste();
+    QCOMPARE(l->modele()->rowCount(), ModeleSimulations::TaillePage);
+    while (l->modele()->canFetchMore(QModelIndex()))
+        l->modele()->fetchMore(QModelIndex());
+    QCOMPARE(l->modele()->rowCount(), 450);
+    QCOMPARE(l->modele()->index(449, 2).data().toString(), QStringLiteral("S450"));
+    QCOMPARE(l->modele()->index(200, 0).data().toString(), QStringLiteral("06/01/2026    S201")); // 201 % 28 = 5: 1 January + 5 days
+    l->LstPjt->setCurrentIndex(l->modele()->index(300, 0));
+    l->CmdValidPjt->click();
+    QApplication::processEvents();
+    QCOMPARE(Sql::valeur("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?", {VG.PJT_id}).toString(), QStringLiteral("S301"));
+}
+
+QTEST_MAIN(TstNavigation)
+#include "tst_navigation.moc"

@@ -1,0 +1,69 @@
+// The user actions of the crash test, run through the logic layer in a child process that kills
+// itself after its N-th statement (or commit). Prints "FAIT <k>" once action k has returned, and
+// "TOTAL <statements>" when it ran to its end.
+//   ventorel_actions_crash <database> <N: 0 = never> <PJT_id of the simulation to delete>
+#include "balance/logic/ActifSaisie.h"
+#include "shell/logic/Simulation.h"
+#include "storage/Base.h"
+
+#include <QCoreApplication>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+long g_compte = 0;
+long g_limite = 0;
+
+void apresInstruction(const QString &)
+{
+    ++g_compte;
+    if (g_limite > 0 && g_compte >= g_limite)
+        raise(SIGKILL);
+}
+
+void fait(int k)
+{
+    std::printf("FAIT %d\n", k);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 4)
+        return 2;
+    if (!Base::ouvrir(QString::fromLocal8Bit(argv[1])).reussie())
+        return 3;
+    g_limite = std::atol(argv[2]);
+    const int aSupprimer = std::atoi(argv[3]);
+    Sql::surveiller(apresInstruction);
+
+    // 1. A new simulation.
+    const Simulation::Identifiants ids = Simulation::creer(QStringLiteral("Crash"), QDate(2026, 12, 13));
+    fait(1);
+    // 2. The tangible-asset dialog validated with its seven lines priced.
+    std::vector<Actif::LigneImmo> immos;
+    for (int i = 0; i < 7; ++i)
+        immos.push_back({QStringLiteral("Ligne %1").arg(i), Currency::fromInt(100 * (i + 1)), Currency::fromInt(100 * (i + 1)), false});
+    Actif::enregistrerImmos(ids.BIL_id, 2, immos);
+    fait(2);
+    // 3. The raw-material stock dialog validated with three lines.
+    std::vector<Actif::LigneStock> stocks;
+    for (int i = 0; i < 3; ++i)
+        stocks.push_back({QStringLiteral("Stock %1").arg(i), Currency::fromInt(10), Currency::fromInt(30), 3, QVariant(0.0)});
+    Actif::enregistrerStocks(ids.BIL_id, QStringLiteral("1"), stocks);
+    fait(3);
+    // 4. Another simulation deleted with all its rows.
+    Simulation::supprimer(aSupprimer);
+    fait(4);
+
+    std::printf("TOTAL %ld\n", g_compte);
+    std::fflush(stdout);
+    Base::fermer();
+    return 0;
+}
