@@ -1,6 +1,7 @@
 #include "shell/Etapes.h"
 #include "balance/d1_FrmBilanActif.h"
 #include "balance/e1_FrmBilanPassif.h"
+#include "balance/f1_FrmBilanConclusion.h"
 #include "shell/EcranEtape.h"
 #include "shell/logic/Navigation.h"
 
@@ -35,6 +36,8 @@ EcranEtape *creer(int i)
         return new d1_FrmBilanActif;
     case 3:
         return new e1_FrmBilanPassif;
+    case 4:
+        return new f1_FrmBilanConclusion;
     default:
         return new EcranEnConstruction(i);
     }

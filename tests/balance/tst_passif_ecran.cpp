@@ -1,13 +1,16 @@
-// Step 3 (liabilities summary) in the real main window, offscreen: its amounts, the refresh
-// when a dialog saves, and moving on.
+// Steps 3 (liabilities summary) and 4 (opening balance sheet) in the real main window,
+// offscreen: their amounts, the refresh when a dialog saves, the verdicts and moving on.
 #include "PassifFixture.h"
 #include "balance/e1_FrmBilanPassif.h"
 #include "balance/e3_FrmBilanPassifFrn.h"
+#include "balance/f1_FrmBilanConclusion.h"
+#include "balance/logic/Emprunt.h"
 #include "balance/logic/Passif.h"
 #include "balance/logic/PassifFournisseur.h"
 #include "shell/a1_FrmMDI.h"
 #include "shell/a3_FrmLaBarAKo.h"
 #include "shell/logic/Navigation.h"
+#include "core/Nombres.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,6 +74,9 @@ private slots:
     void dialogueRafraichitLeTotal();
     void passerALEtapeSuivante_data();
     void passerALEtapeSuivante();
+    void bilanDeDepart_data();
+    void bilanDeDepart();
+    void bilanDesequilibreMaisOnAvance();
 };
 
 void TstPassifEcran::nouvelleSimulation()
@@ -167,6 +173,94 @@ void TstPassifEcran::passerALEtapeSuivante()
     QCOMPARE(Navigation::lireDrapeau(p.ids.PJT_id), attendu);
     QCOMPARE(p.barre()->indexprec, 4);
     QTRY_VERIFY(!p.fenetre->findChild<e1_FrmBilanPassif *>());
+}
+
+void TstPassifEcran::bilanDeDepart_data()
+{
+    // Assets: the safety treasury (TTC). Liabilities: a loan, and capital paid over five years.
+    QTest::addColumn<QString>("tresorerie");
+    QTest::addColumn<QString>("emprunt");
+    QTest::addColumn<QString>("capitalParAn");   // paid in each of the five years
+    QTest::addColumn<QString>("verdict");        // the label shown
+    QTest::addColumn<QString>("debut");          // how its text starts
+    QTest::addColumn<QString>("totalPassif");
+    QTest::newRow("rien") << "0" << "0" << "0" << "LblCCLOK"
+                          << "Veuillez saisir votre politique de financement\net vos besoins d'investissement\n" << "0,00";
+    QTest::newRow("equilibre") << "20000" << "20000" << "0" << "LblCCLOK"
+                               << "Félicitations, vous pouvez démarrer votre projet." << "20000,00";
+    QTest::newRow("passif insuffisant") << "20000" << "15000" << "0" << "LblCCLMoins"
+                                        << "Attention, votre bilan est déséquilibré," << "15000,00";
+    QTest::newRow("passif excessif") << "20000" << "25000" << "0" << "LblCCLPlus"
+                                     << "Votre bilan est déséquilibré, \nle total actif est trop couvert" << "25000,00";
+    // 20 000,004 shows as 20 000,00: equal to the liabilities.
+    QTest::newRow("au-dela des centimes") << "20000,004" << "20000" << "0" << "LblCCLOK" << "Félicitations" << "20000,00";
+    // 2000 a year over five years: only the 2000 of year 1 counts, 18 000 + 2000 = 20 000.
+    QTest::newRow("capital sur cinq ans") << "20000" << "18000" << "2000" << "LblCCLOK" << "Félicitations" << "20000,00";
+}
+
+void TstPassifEcran::bilanDeDepart()
+{
+    QFETCH(QString, tresorerie);
+    QFETCH(QString, emprunt);
+    QFETCH(QString, capitalParAn);
+    QFETCH(QString, verdict);
+    QFETCH(QString, debut);
+    QFETCH(QString, totalPassif);
+    Programme p(4);
+    Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantttc = ? WHERE IMO_BIL_id = ? AND IMO_TIM_id = 4;"),
+                  {Base::enBase(*Currency::parse(tresorerie)), p.ids.BIL_id});
+    if (*Currency::parse(emprunt) != Currency()) {
+        Emprunt::Pret pret;
+        pret.depart = QDate(2026, 1, 1);
+        pret.duree = 12;
+        pret.montant = *Currency::parse(emprunt);
+        Emprunt::ajouter(p.ids.BIL_id, pret);
+    }
+    if (*Currency::parse(capitalParAn) != Currency()) {
+        const Currency a = *Currency::parse(capitalParAn);
+        const Currency annees[5] = {a, a, a, a, a};
+        Passif::ecrireVersements(Passif::creerCapital(p.ids.BIL_id, Passif::CapitalPersonnel), p.ids.BIL_id, annees);
+    }
+    p.barre()->Image3_Click(4);
+    auto *e = p.ecran<f1_FrmBilanConclusion>();
+    QVERIFY(e);
+    QCOMPARE(e->LblTotalPassif->text(), totalPassif);
+    QCOMPARE(e->LblSommePassif->text(), totalPassif);
+    QVERIFY(!e->findChild<QLabel *>(QStringLiteral("LblMontantK")));
+    const QString tresorerieAffichee = Nombres::formater(*Currency::parse(tresorerie), QStringLiteral("0.00"));
+    QCOMPARE(e->TRS_txt->text(), tresorerieAffichee);
+    QCOMPARE(e->Total_txt2->text(), tresorerieAffichee);
+    for (QLabel *l : {e->LblCCLPlus, e->LblCCLMoins, e->LblCCLOK}) {
+        QCOMPARE(l->isVisible(), l->objectName() == verdict);
+        QCOMPARE(l->y(), 472);   // 7080 twips
+    }
+    auto *montre = e->findChild<QLabel *>(verdict);
+    QVERIFY2(montre->text().startsWith(debut), qPrintable(montre->text()));
+    QCOMPARE(p.script.appels.size(), 0);
+}
+
+void TstPassifEcran::bilanDesequilibreMaisOnAvance()
+{
+    Programme p(4);
+    Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantttc = ? WHERE IMO_BIL_id = ? AND IMO_TIM_id = 4;"),
+                  {Base::enBase(Currency::fromInt(20000)), p.ids.BIL_id});
+    PassifFournisseur::ajouter(p.ids.BIL_id, QStringLiteral("Dupont"), Currency::fromInt(15000), Currency());
+    p.barre()->Image3_Click(4);
+    auto *e = p.ecran<f1_FrmBilanConclusion>();
+    QVERIFY(e);
+    QVERIFY(e->LblCCLMoins->isVisible());
+    QVERIFY(e->LblCCLMoins->text().contains(QStringLiteral("vous ne pouvez pas démarrer votre projet.")));
+    QCOMPARE(e->LblCCLMoins->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(!e->Imprimer->isVisible());
+    // Moving on is allowed whatever the verdict.
+    e->PctApres->click();
+    QCOMPARE(Navigation::lireDrapeau(p.ids.PJT_id), 5);
+    QCOMPARE(p.barre()->indexprec, 5);
+    // Back from step 4 shows step 3.
+    p.barre()->Image3_Click(4);
+    p.ecran<f1_FrmBilanConclusion>()->PctAvant->click();
+    QTRY_VERIFY(p.ecran<e1_FrmBilanPassif>());
+    QCOMPARE(p.barre()->indexprec, 3);
 }
 
 QTEST_MAIN(TstPassifEcran)
