@@ -2,6 +2,8 @@
 #include "balance/d1_FrmBilanActif.h"
 #include "balance/e1_FrmBilanPassif.h"
 #include "balance/f1_FrmBilanConclusion.h"
+#include "profile/c1_FrmQuiSuisJe1.h"
+#include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
 #include "shell/logic/Navigation.h"
 
@@ -32,6 +34,10 @@ namespace Etapes {
 EcranEtape *creer(int i)
 {
     switch (i) {
+    case 0:
+        return new c1_FrmQuiSuisJe1;
+    case 1:
+        return new c2_FrmQuiSuisJe2;
     case 2:
         return new d1_FrmBilanActif;
     case 3:

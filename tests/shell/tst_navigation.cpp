@@ -1,5 +1,7 @@
 // The navigation bar, the progress flag and the simulation list, driven offscreen.
 #include "TestSupport.h"
+#include "profile/c1_FrmQuiSuisJe1.h"
+#include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
 #include "shell/Graphique.h"
 #include "shell/Messages.h"
@@ -13,6 +15,9 @@
 #include "storage/VG.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListView>
 #include "shell/logic/ModeleSimulations.h"
 #include <QMdiArea>
@@ -40,6 +45,8 @@ private slots:
 private:
     // Creates a simulation through the start screen.
     void creer(const QString &nom);
+    // Steps 0 and 1 want their data before moving on: the least they accept.
+    void remplir(EcranEtape *e);
     int etapeAffichee() const { return m_w->barre()->ecran() ? m_w->barre()->ecran()->index() : -1; }
 
     QTemporaryDir m_dossier;
@@ -74,6 +81,18 @@ void TstNavigation::creer(const QString &nom)
     m_script.saisies << nom;
     QVERIFY(m_w->depart()->CmdNewPjt_Click());
     QApplication::processEvents();
+}
+
+void TstNavigation::remplir(EcranEtape *e)
+{
+    if (auto *c1 = qobject_cast<c1_FrmQuiSuisJe1 *>(e))
+        c1->Combo1->setEditText(QStringLiteral("Durand"));
+    if (auto *c2 = qobject_cast<c2_FrmQuiSuisJe2 *>(e)) {
+        c2->Text6->setText(QStringLiteral("Société"));
+        c2->Text2->setText(QStringLiteral("01/09/2026"));
+        c2->Combo1->setCurrentIndex(0);
+        c2->ObjetSocial[0]->setChecked(true);
+    }
 }
 
 void TstNavigation::libelles()
@@ -130,6 +149,7 @@ void TstNavigation::avancerEtReculerNeBaissentPasLeDrapeau()
     // Forward from each step in turn raises the flag one by one.
     for (int k = 0; k < 5; ++k) {
         QCOMPARE(etapeAffichee(), k);
+        remplir(b->ecran());
         b->ecran()->PctApres->click();
         QApplication::processEvents();
         QCOMPARE(Navigation::lireDrapeau(VG.PJT_id), k + 1);

@@ -283,8 +283,9 @@ void TstBase::longueursDesColonnes()
 {
     QVERIFY(Schema::tientDans("utilisateur", "UTI_nom", QString(30, 'a')));
     QVERIFY(!Schema::tientDans("utilisateur", "UTI_nom", QString(31, 'a')));
-    QVERIFY(Schema::tientDans("projet", "PJT_cp", 32767));
-    QVERIFY(!Schema::tientDans("projet", "PJT_cp", 75001));     // a short column
+    QVERIFY(Schema::tientDans("utilisateur", "UTI_age", 32767));
+    QVERIFY(!Schema::tientDans("utilisateur", "UTI_age", 32768));   // a short column
+    QVERIFY(Schema::tientDans("projet", "PJT_cp", 75001));          // postcodes go beyond a short
     QVERIFY(Schema::tientDans("UTILISATEUR", "uti_cp", 75001));
     QVERIFY(!Schema::tientDans("utilisateur", "UTI_cp", "abc"));
 }

@@ -1,0 +1,79 @@
+#include "profile/Formulaire.h"
+#include "core/Controle.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace Formulaire {
+
+namespace {
+
+class FiltreApostrophe : public QObject {
+public:
+    explicit FiltreApostrophe(QPlainTextEdit *z) : QObject(z), m_zone(z) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_zone || event->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || k->text().size() != 1)
+            return false;
+        int code = k->text()[0].unicode();
+        Controle::SaisieApostrophe(code);
+        if (code == k->text()[0].unicode())
+            return false;
+        m_zone->insertPlainText(QString(QChar(code)));
+        return true;
+    }
+
+private:
+    QPlainTextEdit *m_zone;
+};
+
+} // namespace
+
+QLabel *etiquette(QWidget *parent, const QString &texte, int x, int y, int largeur, int hauteur)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setGeometry(x, y, largeur, hauteur);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit *ligne(QWidget *parent, const char *nom, int x, int y, int largeur)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(nom));
+    e->setGeometry(x, y, largeur, 24);
+    return e;
+}
+
+QPlainTextEdit *zone(QWidget *parent, const char *nom, int x, int y, int largeur, int hauteur)
+{
+    auto *z = new QPlainTextEdit(parent);
+    z->setObjectName(QLatin1String(nom));
+    z->setGeometry(x, y, largeur, hauteur);
+    z->setTabChangesFocus(true);
+    return z;
+}
+
+QString texte(const QPlainTextEdit *z) { return z->toPlainText().trimmed(); }
+
+QLabel *sousTitre(QWidget *parent, const QString &texte, int x, int y, int largeur)
+{
+    auto *l = new QLabel(texte, parent);
+    QFont f;
+    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    f.setPointSizeF(12);
+    l->setFont(f);
+    l->setGeometry(x, y, largeur, QFontMetrics(f).height() + 6);
+    return l;
+}
+
+void poserApostrophe(QPlainTextEdit *z) { z->installEventFilter(new FiltreApostrophe(z)); }
+
+} // namespace Formulaire

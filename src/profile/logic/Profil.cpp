@@ -1,0 +1,135 @@
+#include "profile/logic/Profil.h"
+#include "storage/Base.h"
+#include "storage/Schema.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
+namespace Profil {
+
+namespace {
+
+const QString T = QStringLiteral("utilisateur");
+
+QString texteDe(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+QString nouvelUtilisateur() { return QStringLiteral(" Nouvel utilisateur..."); }
+
+int longueurNomMax() { return Schema::colonne(T, QStringLiteral("UTI_nom"))->longueur; }
+
+std::vector<Entree> listeNoms()
+{
+    std::vector<Entree> liste;
+    QSqlQuery q = Sql::executer(QStringLiteral("SELECT UTI_id, UTI_nom FROM utilisateur ORDER BY UTI_id;"));
+    while (q.next())
+        liste.push_back({q.value(0).toInt(), texteDe(q.value(1))});
+    QCollator ordre(QLocale(QLocale::French, QLocale::France));
+    ordre.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(liste.begin(), liste.end(),
+                     [&](const Entree &a, const Entree &b) { return ordre.compare(a.nom, b.nom) < 0; });
+    return liste;
+}
+
+std::optional<Fiche> lire(int UTI_id)
+{
+    QSqlQuery q = Sql::executer(
+        QStringLiteral("SELECT UTI_nom, UTI_prenom, UTI_age, UTI_sexe, UTI_situation_pro, UTI_adresse1, UTI_ville, "
+                       "UTI_cp, UTI_formation, UTI_bac, UTI_experience_pro FROM utilisateur WHERE UTI_id = ?;"),
+        {UTI_id});
+    if (!q.next())
+        return std::nullopt;
+    Fiche f;
+    f.nom = texteDe(q.value(0));
+    f.prenom = texteDe(q.value(1));
+    f.age = texteDe(q.value(2));
+    f.sexe = texteDe(q.value(3));
+    f.situation = texteDe(q.value(4));
+    f.adresse = texteDe(q.value(5));
+    f.ville = texteDe(q.value(6));
+    f.cp = Champ::texteCodePostal(q.value(7));
+    f.formation = texteDe(q.value(8));
+    f.bac = texteDe(q.value(9));
+    f.experience = texteDe(q.value(10));
+    return f;
+}
+
+int correspondant(const QString &nom, const QString &prenom, int choisi)
+{
+    const QVariant meme = Sql::valeur(
+        QStringLiteral("SELECT UTI_id FROM utilisateur WHERE IFNULL(UTI_nom, '') = ? AND IFNULL(UTI_prenom, '') = ? "
+                       "ORDER BY UTI_id LIMIT 1;"),
+        {nom, prenom});
+    if (meme.isValid())
+        return meme.toInt();
+    if (choisi != 0) {
+        const QVariant corrige = Sql::valeur(
+            QStringLiteral("SELECT UTI_id FROM utilisateur WHERE UTI_id = ? AND IFNULL(UTI_nom, '') = ?;"), {choisi, nom});
+        if (corrige.isValid())
+            return corrige.toInt();
+    }
+    return 0;
+}
+
+Enregistrement enregistrer(int PJT_id, const Fiche &s, int choisi)
+{
+    const std::pair<const char *, Champ::Lecture> champs[] = {
+        {"UTI_nom", Champ::texte(T, QStringLiteral("UTI_nom"), QStringLiteral("Nom"), s.nom)},
+        {"UTI_prenom", Champ::texte(T, QStringLiteral("UTI_prenom"), QStringLiteral("Prenom"), s.prenom)},
+        {"UTI_age", Champ::nombre(T, QStringLiteral("UTI_age"), QStringLiteral("Age"), s.age)},
+        {"UTI_sexe", Champ::texte(T, QStringLiteral("UTI_sexe"), QStringLiteral("Sexe"), s.sexe)},
+        {"UTI_situation_pro", Champ::texte(T, QStringLiteral("UTI_situation_pro"), QStringLiteral("Situation professionnelle"), s.situation)},
+        {"UTI_adresse1", Champ::texte(T, QStringLiteral("UTI_adresse1"), QStringLiteral("Adresse"), s.adresse)},
+        {"UTI_ville", Champ::texte(T, QStringLiteral("UTI_ville"), QStringLiteral("Ville"), s.ville)},
+        {"UTI_cp", Champ::nombre(T, QStringLiteral("UTI_cp"), QStringLiteral("Code postal"), s.cp)},
+        {"UTI_formation", Champ::texte(T, QStringLiteral("UTI_formation"), QStringLiteral("Formation"), s.formation)},
+        {"UTI_bac", Champ::texte(T, QStringLiteral("UTI_bac"), QStringLiteral("Bac +"), s.bac)},
+        {"UTI_experience_pro", Champ::texte(T, QStringLiteral("UTI_experience_pro"), QStringLiteral("Expérience professionnelle"), s.experience)},
+    };
+
+    Enregistrement r;
+    // Without a surname that fits, there is nobody to record.
+    if (s.nom.isEmpty() || !champs[0].second.retenue()) {
+        if (!champs[0].second.retenue())
+            r.refus.append(*champs[0].second.refus);
+        return r;
+    }
+    QStringList colonnes;
+    QVariantList valeurs;
+    for (const auto &[colonne, lecture] : champs) {
+        if (!lecture.retenue()) {
+            r.refus.append(*lecture.refus);
+            continue;
+        }
+        // No option ticked leaves the sex as it was.
+        if (qstrcmp(colonne, "UTI_sexe") == 0 && s.sexe.isEmpty())
+            continue;
+        colonnes << QLatin1String(colonne);
+        valeurs << lecture.valeur;
+    }
+
+    Transaction t;
+    r.UTI_id = correspondant(s.nom, s.prenom, choisi);
+    if (r.UTI_id == 0) {
+        QStringList marques;
+        for (qsizetype i = 0; i < colonnes.size(); ++i)
+            marques << QStringLiteral("?");
+        r.UTI_id = Sql::inserer(QStringLiteral("INSERT INTO utilisateur (%1) VALUES (%2);")
+                                    .arg(colonnes.join(QStringLiteral(", ")), marques.join(QStringLiteral(", "))),
+                                valeurs);
+    } else if (!colonnes.isEmpty()) {
+        QStringList affectations;
+        for (const QString &c : colonnes)
+            affectations << c + QStringLiteral(" = ?");
+        valeurs << r.UTI_id;
+        Sql::executer(QStringLiteral("UPDATE utilisateur SET %1 WHERE UTI_id = ?;").arg(affectations.join(QStringLiteral(", "))),
+                      valeurs);
+    }
+    Sql::executer(QStringLiteral("UPDATE projet SET PJT_UTI_id = ? WHERE PJT_id = ?;"), {r.UTI_id, PJT_id});
+    t.valider();
+    return r;
+}
+
+} // namespace Profil
