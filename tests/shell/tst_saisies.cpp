@@ -1,0 +1,325 @@
+// Odd input in the real boxes of the screens, typed or pasted: every value is stored exactly as the
+// box shows it, or refused with a message; never a crash, never a silent 0.
+#include "TestSupport.h"
+#include "balance/d1_FrmBilanActif.h"
+#include "balance/d3_FrmBilanActifCor.h"
+#include "balance/d4_FrmBilanActifFin.h"
+#include "profile/c1_FrmQuiSuisJe1.h"
+#include "profile/c2_FrmQuiSuisJe2.h"
+#include "shell/EcranEtape.h"
+#include "shell/Messages.h"
+#include "shell/a1_FrmMDI.h"
+#include "shell/a3_FrmLaBarAKo.h"
+#include "shell/b1_FrmDepart.h"
+#include "storage/VG.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+const QString NBSP = QString(QChar(0x00a0));
+const QString NNBSP = QString(QChar(0x202f));
+const QString INJECTION = QStringLiteral("'; DROP TABLE projet;--");
+
+// Enters a text into a box: typed key by key (through its keystroke filters) or pasted.
+void entrer(QWidget *zone, const QString &texte, bool tape)
+{
+    zone->setFocus();
+    if (auto *l = qobject_cast<QLineEdit *>(zone)) {
+        l->selectAll();
+        if (tape)
+            QTest::keyClicks(l, texte);
+        else
+            l->insert(texte);
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(zone)) {
+        p->selectAll();
+        if (tape)
+            QTest::keyClicks(p, texte);
+        else
+            p->insertPlainText(texte);
+    } else if (auto *c = qobject_cast<QComboBox *>(zone)) {
+        if (tape) {
+            c->lineEdit()->selectAll();
+            QTest::keyClicks(c->lineEdit(), texte);
+        } else {
+            c->setEditText(texte);
+        }
+    }
+}
+
+template <class T> T *trouver(QWidget *w) { auto *t = qobject_cast<T *>(w); return t; }
+
+} // namespace
+
+class TstSaisies : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void textes_data();
+    void textes();
+    void montants_data();
+    void montants();
+    void dates_data();
+    void dates();
+
+private:
+    void creer(const QString &nom = QStringLiteral("Essai"));
+    void avancer();
+    EcranEtape *ecran() const { return m_w->barre() ? m_w->barre()->ecran() : nullptr; }
+    // Fills what steps 0 and 1 need, then moves on to step `etape`.
+    void allerA(int etape);
+    bool refuse() const;
+
+    QTemporaryDir m_dossier;
+    Messages::Script m_script;
+    a1_FrmMDI *m_w = nullptr;
+};
+
+void TstSaisies::init()
+{
+    m_script = Messages::Script();
+    Messages::installer(&m_script);
+    QFile::remove(m_dossier.filePath("Ventorel.mdb"));
+    m_w = new a1_FrmMDI(m_dossier.filePath("Ventorel.mdb"));
+    m_w->resize(1280, 900);
+    m_w->show();
+}
+
+void TstSaisies::cleanup()
+{
+    delete m_w;
+    m_w = nullptr;
+    Messages::installer(nullptr);
+    Base::fermer();
+}
+
+void TstSaisies::creer(const QString &nom)
+{
+    m_script.saisies << nom;
+    m_w->depart()->CmdNewPjt->click();
+    QApplication::processEvents();
+}
+
+void TstSaisies::avancer()
+{
+    ecran()->PctApres->click();
+    QApplication::processEvents();
+}
+
+bool TstSaisies::refuse() const
+{
+    for (const Messages::Appel &a : m_script.appels)
+        if (a.genre == Messages::Appel::Information)
+            return true;
+    return false;
+}
+
+void TstSaisies::allerA(int etape)
+{
+    creer();
+    if (etape == 0)
+        return;
+    auto *e0 = trouver<c1_FrmQuiSuisJe1>(ecran());
+    e0->Combo1->setEditText(QStringLiteral("Durand"));
+    avancer();
+    if (etape == 1)
+        return;
+    auto *e1 = trouver<c2_FrmQuiSuisJe2>(ecran());
+    e1->Text6->setText(QStringLiteral("Société"));
+    e1->Text2->setText(QStringLiteral("01/09/2026"));
+    e1->Combo1->setCurrentIndex(1);
+    emit e1->Combo1->activated(1);
+    e1->ObjetSocial[1]->setChecked(true);
+    avancer();
+    QCOMPARE(ecran()->index(), 2);
+}
+
+// ---- Texts: apostrophes, quotes and SQL in every kind of text box ---------------------------
+
+void TstSaisies::textes_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("tape");
+    QTest::addColumn<QString>("attendu");    // what the database holds afterwards
+    const QString oreal = QStringLiteral("L'Oréal");
+    const QString guillemets = QStringLiteral("Le \"Fournil\" d'Éric");
+    for (const char *c : {"projet", "nom", "prenom", "ville", "adresse", "societe", "activite", "immo"}) {
+        const QString champ = QString::fromLatin1(c);
+        QTest::addRow("%s apostrophe collee", c) << champ << oreal << false << oreal;
+        QTest::addRow("%s injection collee", c) << champ << INJECTION << false << INJECTION;
+        // The address box turns a typed apostrophe into a blank.
+        QTest::addRow("%s guillemets tapes", c) << champ << guillemets << true
+                                                 << (champ == "adresse" ? QString(guillemets).replace('\'', ' ') : guillemets);
+    }
+    // The address box turns a typed apostrophe into a blank; pasted text is kept as it is.
+    QTest::newRow("adresse apostrophe tapee") << "adresse" << QStringLiteral("2 rue de l'Église") << true
+                                              << QStringLiteral("2 rue de l Église");
+}
+
+void TstSaisies::textes()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, texte);
+    QFETCH(bool, tape);
+    QFETCH(QString, attendu);
+    auto lire = [](const char *sql) { return Sql::valeur(QString::fromLatin1(sql), {VG.PJT_id}).toString(); };
+
+    if (champ == "projet") {
+        creer(texte);
+        QCOMPARE(lire("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?"), attendu);
+    } else if (champ == "nom" || champ == "prenom" || champ == "ville" || champ == "adresse") {
+        allerA(0);
+        auto *e = trouver<c1_FrmQuiSuisJe1>(ecran());
+        if (champ != "nom")
+            e->Combo1->setEditText(QStringLiteral("Durand"));
+        QWidget *zone = champ == "nom" ? static_cast<QWidget *>(e->Combo1)
+                        : champ == "prenom" ? static_cast<QWidget *>(e->Text1)
+                        : champ == "ville" ? static_cast<QWidget *>(e->Text4) : static_cast<QWidget *>(e->Text3);
+        entrer(zone, texte, tape);
+        avancer();
+        const char *col = champ == "nom" ? "UTI_nom" : champ == "prenom" ? "UTI_prenom" : champ == "ville" ? "UTI_ville" : "UTI_adresse1";
+        QCOMPARE(Sql::valeur(QStringLiteral("SELECT %1 FROM utilisateur WHERE UTI_id = ?").arg(col), {VG.UTI_id}).toString(), attendu);
+        QCOMPARE(ecran()->index(), 1);
+    } else if (champ == "societe" || champ == "activite") {
+        allerA(1);
+        auto *e = trouver<c2_FrmQuiSuisJe2>(ecran());
+        e->Text6->setText(QStringLiteral("Société"));
+        e->Text2->setText(QStringLiteral("01/09/2026"));
+        e->Combo1->setCurrentIndex(1);
+        emit e->Combo1->activated(1);
+        e->ObjetSocial[0]->setChecked(true);
+        entrer(champ == "societe" ? static_cast<QWidget *>(e->Text6) : static_cast<QWidget *>(e->Text3), texte, tape);
+        avancer();
+        QCOMPARE(lire(champ == "societe" ? "SELECT PJT_nom_societe FROM projet WHERE PJT_id = ?"
+                                         : "SELECT PJT_activite FROM projet WHERE PJT_id = ?"), attendu);
+    } else if (champ == "immo") {
+        allerA(2);
+        auto *etape = trouver<d1_FrmBilanActif>(ecran());
+        etape->Command2->click();
+        QApplication::processEvents();
+        auto *d = m_w->findChild<d3_FrmBilanActifCor *>();
+        QVERIFY(d);
+        entrer(d->IMO_nom.last(), texte, tape);
+        entrer(d->prixht.last(), QStringLiteral("10"), true);
+        d->Command1->click();
+        QApplication::processEvents();
+        QCOMPARE(Sql::valeur("SELECT IMO_nom FROM immo WHERE IMO_BIL_id = ? AND IMO_TIM_id = 2 ORDER BY IMO_id DESC LIMIT 1",
+                             {VG.BIL_id}).toString(), attendu);
+    }
+    QCOMPARE(Outils::compter("projet"), 1);          // the injected text did nothing to the table
+}
+
+// ---- Amounts: blanks of every kind, pasted words, huge and signed figures -------------------
+
+void TstSaisies::montants_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("tape");
+    QTest::addColumn<QString>("attendu");    // the stored amount, or "REFUS" (message, nothing written)
+    for (const char *nom : {"tresorerie", "corporel", "actions"}) {
+        const QString champ = QString::fromLatin1(nom);
+        const QByteArray c = champ.toLatin1();
+        QTest::addRow("%s ordinaire tape", c.constData()) << champ << "1234,56" << true << "1234.56";
+        QTest::addRow("%s point tape", c.constData()) << champ << "1234.56" << true << "1234.56";
+        QTest::addRow("%s blancs tapes", c.constData()) << champ << "1 234,56" << true << "1234.56";
+        QTest::addRow("%s blancs colles", c.constData()) << champ << "1 234,56" << false << "1234.56";
+        QTest::addRow("%s insecable colle", c.constData()) << champ << "1" + NBSP + "234,56" << false << "1234.56";
+        QTest::addRow("%s fine insecable collee", c.constData()) << champ << "1" + NNBSP + "234,56" << false << "1234.56";
+        QTest::addRow("%s mot colle", c.constData()) << champ << "mille euros" << false << "REFUS";
+        QTest::addRow("%s exposant colle", c.constData()) << champ << "1e308" << false << "REFUS";
+        QTest::addRow("%s trente chiffres colles", c.constData()) << champ << QString(30, '9') << false << "REFUS";
+        QTest::addRow("%s moins zero colle", c.constData()) << champ << "-0" << false << "0";
+        QTest::addRow("%s negatif colle", c.constData()) << champ << "-12,5" << false << "REFUS";
+        // A typed minus sign and letters never reach the box.
+        QTest::addRow("%s moins et lettres tapes", c.constData()) << champ << "-1a2" << true << "12";
+    }
+}
+
+void TstSaisies::montants()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, texte);
+    QFETCH(bool, tape);
+    QFETCH(QString, attendu);
+    allerA(2);
+    auto *etape = trouver<d1_FrmBilanActif>(ecran());
+    m_script.appels.clear();
+    Currency stocke;
+    if (champ == "tresorerie") {
+        entrer(etape->txtGetNomP, texte, tape);
+        avancer();
+        stocke = Base::monnaie(Sql::valeur("SELECT IMO_montantttc FROM immo WHERE IMO_BIL_id = ? AND IMO_TIM_id = 4", {VG.BIL_id}));
+        QCOMPARE(ecran()->index(), attendu == "REFUS" ? 2 : 3);
+    } else if (champ == "corporel") {
+        etape->Command2->click();
+        QApplication::processEvents();
+        auto *d = m_w->findChild<d3_FrmBilanActifCor *>();
+        d->Opt2[0]->click();                              // no VAT: the price is stored as typed
+        entrer(d->prixht[0], texte, tape);
+        d->Command1->click();
+        QApplication::processEvents();
+        stocke = Base::monnaie(Sql::valeur("SELECT IMO_montantht FROM immo WHERE IMO_BIL_id = ? AND IMO_TIM_id = 2 ORDER BY IMO_id LIMIT 1", {VG.BIL_id}));
+    } else if (champ == "actions") {
+        etape->Command3->click();
+        QApplication::processEvents();
+        auto *d = m_w->findChild<d4_FrmBilanActifFin *>();
+        entrer(d->Actions, texte, tape);
+        d->Command1->click();
+        QApplication::processEvents();
+        stocke = Base::monnaie(Sql::valeur("SELECT IMO_montantttc FROM immo WHERE IMO_BIL_id = ? AND IMO_TIM_id = 3 ORDER BY IMO_id LIMIT 1", {VG.BIL_id}));
+    }
+    if (attendu == "REFUS") {
+        QVERIFY2(refuse(), "a refused amount is told to the user");
+        QCOMPARE(stocke, Currency());                     // nothing was written over the 0 of a new simulation
+    } else {
+        QVERIFY2(!refuse(), qPrintable(m_script.appels.isEmpty() ? QString() : m_script.appels.last().texte));
+        QCOMPARE(stocke, *Currency::parse(attendu));
+    }
+}
+
+// ---- Dates that do not exist ------------------------------------------------------------------
+
+void TstSaisies::dates_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");    // ISO date stored, or empty when refused
+    QTest::newRow("31 fevrier") << "31/02/2026" << "";
+    QTest::newRow("29 fevrier 2027") << "29/02/2027" << "";
+    QTest::newRow("29 fevrier 2028") << "29/02/2028" << "2028-02-29";
+    QTest::newRow("mois 13") << "12/13/2026" << "";
+}
+
+void TstSaisies::dates()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    allerA(1);
+    auto *e = trouver<c2_FrmQuiSuisJe2>(ecran());
+    e->Text6->setText(QStringLiteral("Société"));
+    entrer(e->Text2, texte, true);
+    e->Combo1->setCurrentIndex(1);
+    emit e->Combo1->activated(1);
+    e->ObjetSocial[2]->setChecked(true);
+    m_script.appels.clear();
+    avancer();
+    const QVariant stocke = Sql::valeur("SELECT PJT_date_societe FROM projet WHERE PJT_id = ?", {VG.PJT_id});
+    if (attendu.isEmpty()) {
+        QVERIFY(stocke.isNull());
+        QVERIFY(refuse());
+    } else {
+        QCOMPARE(stocke.toString(), attendu);
+    }
+}
+
+QTEST_MAIN(TstSaisies)
+#include "tst_saisies.moc"
