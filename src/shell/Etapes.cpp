@@ -1,5 +1,7 @@
 #include "shell/Etapes.h"
 #include "balance/d1_FrmBilanActif.h"
+#include "balance/e1_FrmBilanPassif.h"
+#include "balance/f1_FrmBilanConclusion.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
@@ -38,6 +40,10 @@ EcranEtape *creer(int i)
         return new c2_FrmQuiSuisJe2;
     case 2:
         return new d1_FrmBilanActif;
+    case 3:
+        return new e1_FrmBilanPassif;
+    case 4:
+        return new f1_FrmBilanConclusion;
     default:
         return new EcranEnConstruction(i);
     }

@@ -1,0 +1,141 @@
+#include "balance/e0_DialoguePlan.h"
+#include "balance/e0_Outils.h"
+#include "balance/logic/Passif.h"
+#include "core/Nombres.h"
+#include "shell/Messages.h"
+#include "storage/ErreurSql.h"
+#include "storage/VG.h"
+
+#include <QFontMetrics>
+#include <array>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace OutilsPassif;
+
+DialoguePlanPassif::DialoguePlanPassif(const Textes &t, int hauteurEnPlus, QWidget *parent)
+    : QDialog(parent), m_textes(t)
+{
+    setWindowTitle(t.titre);
+    const int largeur = 580;
+    setFixedSize(largeur, 250 + hauteurEnPlus);
+
+    FraCCA = cadre(this, "FraCCA", 16, 12, largeur - 32, 190);
+    Label3 = label(FraCCA, "Label3", t.entete, 12, 10, largeur - 60, 22);
+    gras(Label3);
+    Label2 = label(FraCCA, "Label2", t.libelleTotal, 12, 48, 200);
+    TxtTotal = zoneMontant(FraCCA, t.nomTotal, 230, 46, 110);
+    LblPlanRmbCCA = label(FraCCA, "LblPlanRmbCCA", QStringLiteral("Plan de remboursement :"), 12, 86, 300, 22);
+    gras(LblPlanRmbCCA);
+    LblCCAAnnee = label(FraCCA, "LblCCAAnnée", t.tetes, 225, 112, 320);
+    Label1 = label(FraCCA, "Label1", t.libelleLigne, 12, 140, 205);
+
+    // The headings are one caption aligned with blanks: shown in a fixed-pitch font, as such a
+    // caption is meant to be, and each year box sits under its heading.
+    QFont police(QStringLiteral("DejaVu Sans Mono"));
+    police.setStyleHint(QFont::Monospace);
+    police.setPointSizeF(LblCCAAnnee->font().pointSizeF());
+    LblCCAAnnee->setFont(police);
+    const QFontMetrics fm(police);
+    std::array<int, 3> centres{};
+    int depuis = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString tete = QStringLiteral("Année %1").arg(i + 1);
+        const int pos = int(t.tetes.indexOf(tete, depuis));
+        depuis = pos + int(tete.size());
+        centres[i] = 225 + fm.horizontalAdvance(t.tetes.left(pos)) + fm.horizontalAdvance(tete) / 2;
+    }
+    const int largeurZone = qMin(100, qMin(centres[1] - centres[0], centres[2] - centres[1]) - 6);
+    for (int i = 0; i < 3; ++i)
+        TxtAnnee[i] = zoneMontant(FraCCA, nomIndice(t.nomAnnee, i).constData(), centres[i] - largeurZone / 2, 138,
+                                  largeurZone);
+
+    CmdValider = bouton(this, t.nomValider, t.valider, largeur / 2 - 150, height() - 40, 140, 28);
+    CmdSupprimer = bouton(this, t.nomSupprimer, QStringLiteral("Supprimer"), largeur / 2 + 10, height() - 40, 140, 28);
+    connect(CmdValider, &QPushButton::clicked, this, &DialoguePlanPassif::Valider_Click);
+    connect(CmdSupprimer, &QPushButton::clicked, this, &DialoguePlanPassif::Supprimer_Click);
+}
+
+void DialoguePlanPassif::Form_Load()
+{
+    try {
+        if (const auto ligne = Passif::lireCapital(VG.BIL_id, m_textes.TCA_id)) {
+            for (int i = 0; i < 3; ++i)
+                TxtAnnee[i]->setText(Nombres::general(ligne->annee[i]));
+            TxtTotal->setText(Nombres::general(ligne->annee[3]));
+        }
+    } catch (const ErreurSql &e) {
+        Messages::erreurBase(this, e);
+    }
+}
+
+void DialoguePlanPassif::Valider_Click()
+{
+    if (TxtTotal->text().isEmpty()) {
+        Messages::information(this, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
+        return;
+    }
+    const auto total = Passif::lireMontantSaisi(TxtTotal->text());
+    if (!total) {
+        Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtTotal->text()));
+        return;
+    }
+    Currency y[3];
+    // A plan is read only when year 1 holds something: an empty or "0" first year means no plan.
+    const QString premiere = TxtAnnee[0]->text();
+    if (!premiere.isEmpty() && premiere != QLatin1String("0")) {
+        for (int i = 0; i < 3; ++i) {
+            if (TxtAnnee[i]->text().isEmpty())
+                continue;
+            const auto m = Passif::lireMontantSaisi(TxtAnnee[i]->text());
+            if (!m) {
+                Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtAnnee[i]->text()));
+                return;
+            }
+            y[i] = *m;
+        }
+        const Currency somme = y[0] + y[1] + y[2];
+        if (somme > *total) {
+            Messages::information(this, QStringLiteral("Message :"),
+                                  m_textes.debutPlan + TxtTotal->text() + m_textes.milieuPlan + Nombres::general(somme)
+                                      + QLatin1Char('.'));
+            return;
+        }
+    }
+    try {
+        Passif::enregistrerPlan(VG.BIL_id, m_textes.TCA_id, y[0], y[1], y[2], *total);
+    } catch (const ErreurSql &e) {
+        Messages::erreurBase(this, e);
+        return;
+    }
+    emit passifModifie();
+    accept();
+}
+
+void DialoguePlanPassif::Supprimer_Click()
+{
+    if (TxtTotal->text().isEmpty()) {
+        Messages::information(this, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
+        return;
+    }
+    try {
+        const auto ligne = Passif::lireCapital(VG.BIL_id, m_textes.TCA_id);
+        if (!ligne) {
+            Messages::information(this, QStringLiteral("Message"),
+                                  rapportSuppression(QStringLiteral("Erreur de suppr."), 1,
+                                                     QStringLiteral("Rien à supprimer : le montant n'a jamais été validé."),
+                                                     QString()));
+            return;
+        }
+        if (!Messages::question(this, QStringLiteral("Message :"), m_textes.question))
+            return;
+        Passif::supprimerCapital(ligne->id);
+    } catch (const ErreurSql &e) {
+        Messages::information(this, QStringLiteral("Message"), rapportSuppression(QStringLiteral("Erreur de suppr."), e));
+        return;
+    }
+    emit passifModifie();
+    accept();
+}

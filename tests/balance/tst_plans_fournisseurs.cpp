@@ -1,0 +1,314 @@
+// The repayable subsidies and current-accounts dialogs, and the supplier debts dialog, driven
+// offscreen.
+#include "PassifFixture.h"
+#include "balance/e2_FrmBilanPassifSub.h"
+#include "balance/e3_FrmBilanPassifCCA.h"
+#include "balance/e3_FrmBilanPassifFrn.h"
+#include "balance/logic/Passif.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <memory>
+
+namespace {
+
+Currency c(const char *t) { return *Currency::parse(QString::fromUtf8(t)); }
+
+std::unique_ptr<DialoguePlanPassif> ouvrir(int genre)
+{
+    if (genre == Passif::Subventions)
+        return std::make_unique<e2_FrmBilanPassifSub>();
+    return std::make_unique<e3_FrmBilanPassifCCA>();
+}
+
+void saisir(DialoguePlanPassif &d, const QString &total, const QStringList &annees)
+{
+    d.TxtTotal->clear();
+    QTest::keyClicks(d.TxtTotal, total);
+    for (int i = 0; i < 3; ++i) {
+        d.TxtAnnee[i]->clear();
+        QTest::keyClicks(d.TxtAnnee[i], annees.value(i));
+    }
+}
+
+void fournisseur(e3_FrmBilanPassifFrn &d, const QString &nom, const QString &immo, const QString &stock)
+{
+    d.CboFournisseur->setEditText(QString());
+    QTest::keyClicks(d.CboFournisseur->lineEdit(), nom);
+    d.TxtMontantFourn->clear();
+    QTest::keyClicks(d.TxtMontantFourn, immo);
+    d.TxtNBJourFourn->clear();
+    QTest::keyClicks(d.TxtNBJourFourn, stock);
+    d.CmdAjoutFourn->click();
+}
+
+} // namespace
+
+class TstPlansFournisseurs : public QObject {
+    Q_OBJECT
+private slots:
+    void deuxDialogues_data();
+    void enregistrerPlan_data() { deuxDialogues_data(); }
+    void enregistrerPlan();
+    void planTropGrand_data() { deuxDialogues_data(); }
+    void planTropGrand();
+    void planVideOuPremiereAnneeNulle_data() { deuxDialogues_data(); }
+    void planVideOuPremiereAnneeNulle();
+    void supprimerPlan_data() { deuxDialogues_data(); }
+    void supprimerPlan();
+    void textesDesDialogues();
+    void premierFournisseur();
+    void fournisseurExistant();
+    void casseDesNoms();
+    void supprimerFournisseur();
+};
+
+void TstPlansFournisseurs::deuxDialogues_data()
+{
+    QTest::addColumn<int>("genre");
+    QTest::newRow("aides") << int(Passif::Subventions);
+    QTest::newRow("comptes courants") << int(Passif::ComptesCourants);
+}
+
+void TstPlansFournisseurs::enregistrerPlan()
+{
+    QFETCH(int, genre);
+    SimulationOuverte s;
+    {
+        auto d = ouvrir(genre);
+        QSignalSpy modifie(d.get(), &DialoguePlanPassif::passifModifie);
+        d->show();
+        saisir(*d, QStringLiteral("10000"), {QStringLiteral("2000"), QStringLiteral("3000"), QStringLiteral("5000")});
+        d->CmdValider->click();
+        QCOMPARE(s.nombreMessages(), 0);
+        QCOMPARE(modifie.count(), 1);
+        QVERIFY(!d->isVisible());
+    }
+    Currency o[7];
+    PlanTresPassif(o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
+    const int premier = genre == Passif::ComptesCourants ? 0 : 3;
+    QCOMPARE(o[premier], c("2000"));
+    QCOMPARE(o[premier + 1], c("3000"));
+    QCOMPARE(o[premier + 2], c("5000"));
+    const Passif::Montants m = Passif::montants(s.ids.BIL_id);
+    QCOMPARE(genre == Passif::ComptesCourants ? m.CCA : m.Sub, c("10000"));
+
+    // Opened again, the dialog shows what was saved; a second save rewrites the same row.
+    auto d = ouvrir(genre);
+    QCOMPARE(d->TxtTotal->text(), QStringLiteral("10000"));
+    QCOMPARE(d->TxtAnnee[2]->text(), QStringLiteral("5000"));
+    saisir(*d, QStringLiteral("12000,5"), {QStringLiteral("2000")});
+    d->CmdValider->click();
+    QCOMPARE(Outils::compter(QStringLiteral("capital"), QStringLiteral("CAP_TCA_id"), genre), 1);
+    const Passif::LigneCapital l = *Passif::lireCapital(s.ids.BIL_id, genre);
+    QCOMPARE(l.annee[3], c("12000.5"));
+    QCOMPARE(l.annee[0], c("2000"));
+    QCOMPARE(l.annee[1], c("0"));
+    QCOMPARE(l.annee[4], c("0"));
+}
+
+void TstPlansFournisseurs::planTropGrand()
+{
+    QFETCH(int, genre);
+    SimulationOuverte s;
+    auto d = ouvrir(genre);
+    // 5000 + 5000 + 5000 = 15 000 repaid out of 10 000 received.
+    saisir(*d, QStringLiteral("10000"), {QStringLiteral("5000"), QStringLiteral("5000"), QStringLiteral("5000")});
+    d->CmdValider->click();
+    if (genre == Passif::Subventions)
+        QCOMPARE(s.dernier(), QStringLiteral("Message :|Le montant total des subventions :10000 est inférieur à la somme "
+                                             "des remboursements sur 3 ans : 15000."));
+    else
+        QCOMPARE(s.dernier(), QStringLiteral("Message :|Le montant total du CCA :10000 est différent de la somme des "
+                                             "remboursements sur 3 ans : 15000."));
+    QCOMPARE(Outils::compter(QStringLiteral("capital")), 0);
+    // Repaying less than received is accepted; one cent too much is not.
+    saisir(*d, QStringLiteral("10000"), {QStringLiteral("5000"), QStringLiteral("5000"), QStringLiteral("0,01")});
+    d->CmdValider->click();
+    QCOMPARE(Outils::compter(QStringLiteral("capital")), 0);
+    saisir(*d, QStringLiteral("10000"), {QStringLiteral("5000"), QStringLiteral("4999,99")});
+    d->CmdValider->click();
+    QCOMPARE(Outils::compter(QStringLiteral("capital")), 1);
+}
+
+void TstPlansFournisseurs::planVideOuPremiereAnneeNulle()
+{
+    QFETCH(int, genre);
+    SimulationOuverte s;
+    auto d = ouvrir(genre);
+    d->CmdValider->click();
+    QCOMPARE(s.dernier(), QStringLiteral("Message|Il faut remplir tous les champs."));
+    saisir(*d, QStringLiteral("10000"), {});
+    d->CmdValider->click();
+    Passif::LigneCapital l = *Passif::lireCapital(s.ids.BIL_id, genre);
+    QCOMPARE(l.annee[3], c("10000"));
+    QCOMPARE(l.annee[0] + l.annee[1] + l.annee[2], c("0"));
+
+    // Year 1 at "0": the plan is stored as zeros whatever years 2 and 3 hold.
+    auto d2 = ouvrir(genre);
+    saisir(*d2, QStringLiteral("10000"), {QStringLiteral("0"), QStringLiteral("4000"), QStringLiteral("6000")});
+    d2->CmdValider->click();
+    l = *Passif::lireCapital(s.ids.BIL_id, genre);
+    QCOMPARE(l.annee[1], c("0"));
+    QCOMPARE(l.annee[2], c("0"));
+
+    // A year holding pasted text that is not an amount stops the save.
+    auto d3 = ouvrir(genre);
+    saisir(*d3, QStringLiteral("9000"), {QStringLiteral("1000")});
+    d3->TxtAnnee[1]->setText(QStringLiteral("deux"));
+    d3->CmdValider->click();
+    QVERIFY(s.dernier().contains(QStringLiteral("« deux »")));
+    QCOMPARE(Passif::lireCapital(s.ids.BIL_id, genre)->annee[3], c("10000"));
+}
+
+void TstPlansFournisseurs::supprimerPlan()
+{
+    QFETCH(int, genre);
+    SimulationOuverte s;
+    auto d = ouvrir(genre);
+    d->CmdSupprimer->click();
+    QCOMPARE(s.dernier(), QStringLiteral("Message|Il faut remplir tous les champs."));
+    QTest::keyClicks(d->TxtTotal, QStringLiteral("500"));
+    d->CmdSupprimer->click();
+    QVERIFY(s.dernier().startsWith(QStringLiteral("Message|Erreur de suppr.1 ")));
+
+    Passif::enregistrerPlan(s.ids.BIL_id, genre, c("100"), c("200"), c("0"), c("500"));
+    auto d2 = ouvrir(genre);
+    QSignalSpy modifie(d2.get(), &DialoguePlanPassif::passifModifie);
+    s.repondre({false, true});
+    d2->CmdSupprimer->click();
+    QCOMPARE(s.dernier(), genre == Passif::Subventions
+                              ? QStringLiteral("Message :|Voulez-vous vraiment supprimer les subventions ?")
+                              : QStringLiteral("Message :|Voulez-vous vraiment supprimer le CCA ?"));
+    QCOMPARE(Outils::compter(QStringLiteral("capital")), 1);
+    d2->CmdSupprimer->click();
+    QCOMPARE(Outils::compter(QStringLiteral("capital")), 0);
+    QCOMPARE(modifie.count(), 1);
+    Currency o[7];
+    for (Currency &x : o)
+        x = c("1");
+    PlanTresPassif(o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
+    for (const Currency &x : o)
+        QCOMPARE(x, c("0"));
+}
+
+void TstPlansFournisseurs::textesDesDialogues()
+{
+    SimulationOuverte s;
+    e2_FrmBilanPassifSub sub;
+    e3_FrmBilanPassifCCA cca;
+    QCOMPARE(sub.windowTitle(), QStringLiteral("Aides remboursables"));
+    QCOMPARE(cca.windowTitle(), QStringLiteral("Compte courant et associé "));
+    QCOMPARE(sub.TxtMTSub->objectName(), QStringLiteral("TxtMTSub"));
+    QCOMPARE(sub.TxtSubAnnee[2]->objectName(), QStringLiteral("TxtSubAnnée(2)"));
+    QCOMPARE(cca.TxtCCAAnnee[0]->objectName(), QStringLiteral("TxtCCAAnnée(0)"));
+    QCOMPARE(sub.cmdvalidSub->text(), QStringLiteral("Validation"));
+    QCOMPARE(cca.CmdValidCCA->text(), QStringLiteral("Valider"));
+    QVERIFY(cca.LblIdeeCCA->text().startsWith(QStringLiteral("Plutôt  que  d'apporter")));
+    QVERIFY(cca.LblIdeeCCA->text().contains(QStringLiteral("\n\nEnfin, vous  avez")));
+    // Keys: digits and one decimal comma (a full stop becomes one), ten characters at most.
+    QTest::keyClicks(sub.TxtMTSub, QStringLiteral("12a.5,3-4567890123"));
+    QCOMPARE(sub.TxtMTSub->text(), QStringLiteral("12,5345678"));
+    QCOMPARE(s.nombreMessages(), 0);
+}
+
+void TstPlansFournisseurs::premierFournisseur()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifFrn d;
+    QSignalSpy modifie(&d, &e3_FrmBilanPassifFrn::passifModifie);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Dettes Fournisseurs"));
+    d.CmdAjoutFourn->click();
+    QCOMPARE(s.dernier(), QStringLiteral("Message|Il faut remplir tous les champs."));
+
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("1200"), QString());
+    QCOMPARE(s.nombreMessages(), 1);   // inserted without a message
+    QCOMPARE(d.TxtNBJourFourn->text(), QStringLiteral("0"));
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtStock FROM dette_fourn")), c("0"));
+    QCOMPARE(d.MtTotalFourn, c("1200"));
+    QCOMPARE(modifie.count(), 1);
+    QCOMPARE(d.CboFournisseur->count(), 1);
+    QVERIFY(d.isVisible() == false);   // never shown; the dialog stays open after a save
+    QCOMPARE(d.result(), 0);
+}
+
+void TstPlansFournisseurs::fournisseurExistant()
+{
+    SimulationOuverte s;
+    {
+        e3_FrmBilanPassifFrn d;
+        fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("1200"), QStringLiteral("300"));
+    }
+    e3_FrmBilanPassifFrn d;
+    // The first supplier is shown at opening.
+    QCOMPARE(d.CboFournisseur->currentText(), QStringLiteral("Dupont"));
+    QCOMPARE(d.TxtMontantFourn->text(), QStringLiteral("1200"));
+    QCOMPARE(d.TxtNBJourFourn->text(), QStringLiteral("300"));
+    s.repondre({false});
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("1500"), QStringLiteral("300"));
+    QCOMPARE(s.dernier(), QStringLiteral("Message :|Dupont existe déjà, voulez-vous modifier ses informations ?"));
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtImmo FROM dette_fourn")), c("1200"));
+    s.repondre({true});
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("1500"), QStringLiteral("300"));
+    QCOMPARE(Outils::compter(QStringLiteral("dette_fourn")), 1);
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtImmo FROM dette_fourn")), c("1500"));
+    QCOMPARE(d.MtTotalFourn, c("1800"));
+}
+
+void TstPlansFournisseurs::casseDesNoms()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifFrn d;
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("100"), QString());
+    // Another case is another supplier for the save...
+    fournisseur(d, QStringLiteral("DUPONT"), QStringLiteral("200"), QString());
+    QCOMPARE(Outils::compter(QStringLiteral("dette_fourn")), 2);
+    QCOMPARE(s.nombreMessages(), 0);
+    // ...while the delete finds a name that differs in case: the one of the exact name first,
+    // otherwise the first one.
+    s.repondre({true});
+    d.CboFournisseur->setEditText(QStringLiteral("dupont"));
+    d.CmdSupprFourn->click();
+    QCOMPARE(s.dernier(), QStringLiteral("Message :|Voulez-vous vraiment supprimer dupont ?"));
+    QCOMPARE(Outils::compter(QStringLiteral("dette_fourn"), QStringLiteral("DFO_nom"), QStringLiteral("Dupont")), 0);
+    QCOMPARE(d.MtTotalFourn, c("200"));
+
+    // A name with an apostrophe (pasted) is stored and found again.
+    d.CboFournisseur->setEditText(QStringLiteral("L'Atelier "));
+    d.TxtMontantFourn->setText(QStringLiteral("50"));
+    d.CmdAjoutFourn->click();
+    QCOMPARE(Outils::compter(QStringLiteral("dette_fourn"), QStringLiteral("DFO_nom"), QStringLiteral("L'Atelier")), 1);
+    d.CboFournisseur->setEditText(QStringLiteral("L'Atelier"));
+    d.CmdAjoutFourn->click();
+    QCOMPARE(s.dernier(), QStringLiteral("Message :|L'Atelier existe déjà, voulez-vous modifier ses informations ?"));
+}
+
+void TstPlansFournisseurs::supprimerFournisseur()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifFrn d;
+    QSignalSpy modifie(&d, &e3_FrmBilanPassifFrn::passifModifie);
+    d.CboFournisseur->setEditText(QStringLiteral("Inconnu"));
+    d.CmdSupprFourn->click();
+    QVERIFY(s.dernier().startsWith(QStringLiteral("Message|Erreur de suppr ds Fourn.1 ")));
+
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("1000"), QStringLiteral("500"));
+    s.repondre({true});
+    d.CmdSupprFourn->click();
+    QCOMPARE(Outils::compter(QStringLiteral("dette_fourn")), 0);
+    QCOMPARE(d.MtTotalFourn, c("0"));
+    QCOMPARE(modifie.count(), 2);
+    QVERIFY(d.CboFournisseur->currentText().isEmpty());
+    QVERIFY(d.TxtMontantFourn->text().isEmpty());
+    QCOMPARE(d.CboFournisseur->count(), 0);
+    // Created again under the same name.
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("10"), QString());
+    QCOMPARE(Outils::compter(QStringLiteral("dette_fourn")), 1);
+    QCOMPARE(Passif::plan(s.ids.BIL_id).MtFrnImmo, c("10"));
+}
+
+QTEST_MAIN(TstPlansFournisseurs)
+#include "tst_plans_fournisseurs.moc"
