@@ -41,6 +41,7 @@ Issue lancer(const QString &base, long limite, int aSupprimer, int tuerApresMs =
 // A file holding one simulation (the one the child deletes), with a stock and a loan.
 int preparer(const QString &base)
 {
+    Base::fermer();                               // a failed check may have left it open
     QFile::remove(base);
     Base::ouvrir(base);
     const Simulation::Identifiants a = Simulation::creer(QStringLiteral("A supprimer"), QDate(2026, 1, 2));
@@ -76,7 +77,7 @@ void TstCrash::verifier(const QString &base, int aSupprimer, int faites, const Q
     int etapes = 0;
     if (pjt.isNull()) {
         QVERIFY2(faites < 1, ctx);
-        QCOMPARE(Outils::compter("projet"), faites >= 4 ? 0 : 1);
+        QCOMPARE(Outils::compter("projet"), 1);
     } else {
         etapes = 1;
         const int bil = Sql::valeur("SELECT BIL_id FROM bilan WHERE BIL_PJT_id = ?", {pjt}).toInt();
@@ -97,21 +98,59 @@ void TstCrash::verifier(const QString &base, int aSupprimer, int faites, const Q
             QCOMPARE(etapes, 2);
             etapes = 3;
         }
+        // 4 to 7. The capital row, then its associates in order, each whole.
+        const int caps = Sql::valeur("SELECT count(*) FROM capital WHERE CAP_BIL_id = ?", {bil}).toInt();
+        QVERIFY2(caps <= 1, ctx);
+        QVERIFY2(faites < 4 || caps == 1, ctx);
+        if (caps == 1) {
+            QCOMPARE(etapes, 3);
+            etapes = 4;
+            QSqlQuery q = Sql::executer("SELECT ASS_nom, ASS_montant, ASS_gerant FROM associe WHERE ASS_CAP_id = "
+                                        "(SELECT CAP_id FROM capital WHERE CAP_BIL_id = ?) ORDER BY ASS_id", {bil});
+            int n = 0;
+            while (q.next()) {
+                QCOMPARE(q.value(0).toString(), QStringLiteral("Associé d'%1").arg(n));
+                QCOMPARE(Base::monnaie(q.value(1)), Currency::fromInt(1000 * (n + 1)));
+                QCOMPARE(q.value(2).toInt(), n == 0 ? 1 : 0);
+                ++n;
+            }
+            QVERIFY2(faites < 5 || n >= qMin(faites, 7) - 4, ctx);
+            etapes += n;
+        }
+        // 8. The loan: absent, or with every field.
+        QSqlQuery pret = Sql::executer("SELECT EMT_banque, EMT_DateDep, EMT_montant, EMT_taux, EMT_duree, EMT_assurance "
+                                       "FROM emprunt WHERE EMT_BIL_id = ?", {bil});
+        if (pret.next()) {
+            QCOMPARE(etapes, 7);
+            etapes = 8;
+            QCOMPARE(pret.value(0).toString(), QStringLiteral("Crédit d'Ici"));
+            QCOMPARE(pret.value(1).toString(), QStringLiteral("2026-10-01"));
+            QCOMPARE(Base::monnaie(pret.value(2)), Currency::fromInt(12000));
+            QCOMPARE(Base::monnaie(pret.value(3)), Currency::fromInt(5));
+            QCOMPARE(pret.value(4).toInt(), 60);
+            QCOMPARE(Base::monnaie(pret.value(5)), *Currency::parse("0,36"));
+            QVERIFY2(!pret.next(), ctx);
+        }
+        QVERIFY2(faites < 8 || etapes == 8, ctx);
     }
     // 4. The deleted simulation: whole or gone, with everything it owned.
     const int reste = Outils::compter("projet", "PJT_id", aSupprimer);
     const int bilans = Outils::compter("bilan", "BIL_PJT_id", aSupprimer);
+    const int bilA = Sql::valeur("SELECT BIL_id FROM bilan WHERE BIL_PJT_id = ?", {aSupprimer}).toInt();
     if (reste == 1) {
-        QVERIFY2(faites < 4, ctx);
+        QVERIFY2(faites < 9, ctx);
         QCOMPARE(bilans, 1);
         QCOMPARE(Outils::compter("compte_resultat", "CDR_PJT_id", aSupprimer), 3);
-        QCOMPARE(Outils::compter("emprunt"), 1);
+        QCOMPARE(Outils::compter("immo", "IMO_BIL_id", bilA), 14);
+        QCOMPARE(Outils::compter("emprunt", "EMT_BIL_id", bilA), 1);
+        QCOMPARE(Outils::compter("stock", "STK_BIL_id", bilA), 1);
     } else {
         QCOMPARE(bilans, 0);
         QCOMPARE(Outils::compter("compte_resultat", "CDR_PJT_id", aSupprimer), 0);
-        QCOMPARE(Outils::compter("emprunt"), 0);
+        QCOMPARE(Sql::valeur("SELECT count(*) FROM emprunt WHERE EMT_BIL_id NOT IN (SELECT BIL_id FROM bilan)").toInt(), 0);
+        QCOMPARE(Sql::valeur("SELECT count(*) FROM stock WHERE STK_BIL_id NOT IN (SELECT BIL_id FROM bilan)").toInt(), 0);
         QCOMPARE(Sql::valeur("SELECT count(*) FROM immo WHERE IMO_BIL_id NOT IN (SELECT BIL_id FROM bilan)").toInt(), 0);
-        QCOMPARE(etapes, 3);                      // actions happen in order
+        QCOMPARE(etapes, 8);                      // actions happen in order
     }
     Base::fermer();
 }
@@ -121,9 +160,9 @@ void TstCrash::apresChaqueInstruction()
     const QString base = m_dossier.filePath("crash.mdb");
     int a = preparer(base);
     const Issue entier = lancer(base, 0, a);
-    QCOMPARE(entier.faites, 4);
+    QCOMPARE(entier.faites, 9);
     QVERIFY(entier.total > 20);
-    verifier(base, a, 4, "run to its end");
+    verifier(base, a, 9, "run to its end");
 
     for (long n = 1; n <= entier.total; ++n) {
         a = preparer(base);

@@ -3,6 +3,9 @@
 // "TOTAL <statements>" when it ran to its end.
 //   ventorel_actions_crash <database> <N: 0 = never> <PJT_id of the simulation to delete>
 #include "balance/logic/ActifSaisie.h"
+#include "balance/logic/Emprunt.h"
+#include "balance/logic/Passif.h"
+#include "balance/logic/PassifApport.h"
 #include "shell/logic/Simulation.h"
 #include "storage/Base.h"
 
@@ -58,9 +61,26 @@ int main(int argc, char *argv[])
         stocks.push_back({QStringLiteral("Stock %1").arg(i), Currency::fromInt(10), Currency::fromInt(30), 3, QVariant(0.0)});
     Actif::enregistrerStocks(ids.BIL_id, QStringLiteral("1"), stocks);
     fait(3);
-    // 4. Another simulation deleted with all its rows.
-    Simulation::supprimer(aSupprimer);
+    // 4. The personal capital, then three associates added one by one (5 to 7).
+    const int cap = Passif::creerCapital(ids.BIL_id, Passif::CapitalPersonnel);
     fait(4);
+    for (int i = 0; i < 3; ++i) {
+        PassifApport::ajouter(cap, QStringLiteral("Associé d'%1").arg(i), Currency::fromInt(1000 * (i + 1)), i == 0);
+        fait(5 + i);
+    }
+    // 8. A loan saved.
+    Emprunt::Pret pret;
+    pret.banque = QStringLiteral("Crédit d'Ici");
+    pret.depart = QDate(2026, 10, 1);
+    pret.montant = Currency::fromInt(12000);
+    pret.taux = *Currency::parse(QStringLiteral("5"));
+    pret.duree = 60;
+    pret.assurance = *Currency::parse(QStringLiteral("0,36"));
+    Emprunt::ajouter(ids.BIL_id, pret);
+    fait(8);
+    // 9. Another simulation deleted with all its rows.
+    Simulation::supprimer(aSupprimer);
+    fait(9);
 
     std::printf("TOTAL %ld\n", g_compte);
     std::fflush(stdout);
