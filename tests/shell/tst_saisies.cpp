@@ -4,6 +4,10 @@
 #include "balance/d1_FrmBilanActif.h"
 #include "balance/d3_FrmBilanActifCor.h"
 #include "balance/d4_FrmBilanActifFin.h"
+#include "balance/e1_FrmBilanPassif.h"
+#include "balance/e3_FrmBilanPassifApp.h"
+#include "balance/e3_FrmBilanPassifFrn.h"
+#include "balance/e4_FrmBilanPassifEmp.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
@@ -140,6 +144,10 @@ void TstSaisies::allerA(int etape)
     e1->ObjetSocial[1]->setChecked(true);
     avancer();
     QCOMPARE(ecran()->index(), 2);
+    if (etape == 2)
+        return;
+    avancer();
+    QCOMPARE(ecran()->index(), 3);
 }
 
 // ---- Texts: apostrophes, quotes and SQL in every kind of text box ---------------------------
@@ -152,13 +160,15 @@ void TstSaisies::textes_data()
     QTest::addColumn<QString>("attendu");    // what the database holds afterwards
     const QString oreal = QStringLiteral("L'Oréal");
     const QString guillemets = QStringLiteral("Le \"Fournil\" d'Éric");
-    for (const char *c : {"projet", "nom", "prenom", "ville", "adresse", "societe", "activite", "immo"}) {
+    for (const char *c : {"projet", "nom", "prenom", "ville", "adresse", "societe", "activite", "immo", "associe",
+                          "fournisseur", "banque"}) {
         const QString champ = QString::fromLatin1(c);
         QTest::addRow("%s apostrophe collee", c) << champ << oreal << false << oreal;
         QTest::addRow("%s injection collee", c) << champ << INJECTION << false << INJECTION;
-        // The address box turns a typed apostrophe into a blank.
+        // The address, associate, supplier and bank boxes turn a typed apostrophe into a blank.
+        const bool filtre = champ == "adresse" || champ == "associe" || champ == "fournisseur" || champ == "banque";
         QTest::addRow("%s guillemets tapes", c) << champ << guillemets << true
-                                                 << (champ == "adresse" ? QString(guillemets).replace('\'', ' ') : guillemets);
+                                                 << (filtre ? QString(guillemets).replace('\'', ' ') : guillemets);
     }
     // The address box turns a typed apostrophe into a blank; pasted text is kept as it is.
     QTest::newRow("adresse apostrophe tapee") << "adresse" << QStringLiteral("2 rue de l'Église") << true
@@ -214,6 +224,44 @@ void TstSaisies::textes()
         QApplication::processEvents();
         QCOMPARE(Sql::valeur("SELECT IMO_nom FROM immo WHERE IMO_BIL_id = ? AND IMO_TIM_id = 2 ORDER BY IMO_id DESC LIMIT 1",
                              {VG.BIL_id}).toString(), attendu);
+    } else if (champ == "associe" || champ == "fournisseur" || champ == "banque") {
+        allerA(3);
+        auto *etape = trouver<e1_FrmBilanPassif>(ecran());
+        if (champ == "associe") {
+            etape->CmdCapital->click();
+            QApplication::processEvents();
+            auto *d = m_w->findChild<e3_FrmBilanPassifApp *>();
+            QVERIFY(d);
+            entrer(d->CboAsso, texte, tape);
+            entrer(d->TxtMtAsso, QStringLiteral("8000"), true);
+            d->ChkGerant->setChecked(true);
+            d->CmdOkAsso->click();
+            QCOMPARE(Sql::valeur("SELECT ASS_nom FROM associe").toString(), attendu);
+        } else if (champ == "fournisseur") {
+            etape->CmdFrn->click();
+            QApplication::processEvents();
+            auto *d = m_w->findChild<e3_FrmBilanPassifFrn *>();
+            QVERIFY(d);
+            entrer(d->CboFournisseur, texte, tape);
+            entrer(d->TxtMontantFourn, QStringLiteral("100"), true);
+            entrer(d->TxtNBJourFourn, QStringLiteral("50"), true);
+            d->CmdAjoutFourn->click();
+            QCOMPARE(Sql::valeur("SELECT DFO_nom FROM dette_fourn").toString(), attendu);
+        } else {
+            etape->CmdEmprunt->click();
+            QApplication::processEvents();
+            auto *d = m_w->findChild<e4_FrmBilanPassifEmp *>();
+            QVERIFY(d);
+            m_script.reponseParDefaut = true;         // "Confirmez-vous la date ?"
+            entrer(d->TxtOrgBq, texte, tape);
+            entrer(d->TxtDateDep, QStringLiteral("01/10/2026"), false);
+            entrer(d->TxtDurMois, QStringLiteral("60"), true);
+            entrer(d->TxtMtEmp, QStringLiteral("12000"), true);
+            entrer(d->TxtMtTx, QStringLiteral("5"), true);
+            entrer(d->TxtMtAss, QStringLiteral("0,36"), true);
+            d->cmdvalidEmp->click();
+            QCOMPARE(Sql::valeur("SELECT EMT_banque FROM emprunt").toString(), attendu);
+        }
     }
     QCOMPARE(Outils::compter("projet"), 1);          // the injected text did nothing to the table
 }
@@ -226,7 +274,7 @@ void TstSaisies::montants_data()
     QTest::addColumn<QString>("texte");
     QTest::addColumn<bool>("tape");
     QTest::addColumn<QString>("attendu");    // the stored amount, or "REFUS" (message, nothing written)
-    for (const char *nom : {"tresorerie", "corporel", "actions"}) {
+    for (const char *nom : {"tresorerie", "corporel", "actions", "fournisseur", "emprunt"}) {
         const QString champ = QString::fromLatin1(nom);
         const QByteArray c = champ.toLatin1();
         QTest::addRow("%s ordinaire tape", c.constData()) << champ << "1234,56" << true << "1234.56";
@@ -237,7 +285,10 @@ void TstSaisies::montants_data()
         QTest::addRow("%s fine insecable collee", c.constData()) << champ << "1" + NNBSP + "234,56" << false << "1234.56";
         QTest::addRow("%s mot colle", c.constData()) << champ << "mille euros" << false << "REFUS";
         QTest::addRow("%s exposant colle", c.constData()) << champ << "1e308" << false << "REFUS";
-        QTest::addRow("%s trente chiffres colles", c.constData()) << champ << QString(30, '9') << false << "REFUS";
+        // The boxes limited to ten characters keep the first ten of a pasted text, and store what they show.
+        const bool dixCaracteres = champ == "fournisseur" || champ == "emprunt";
+        QTest::addRow("%s trente chiffres colles", c.constData()) << champ << QString(30, '9') << false
+                                                                  << (dixCaracteres ? QStringLiteral("9999999999") : QStringLiteral("REFUS"));
         QTest::addRow("%s moins zero colle", c.constData()) << champ << "-0" << false << "0";
         QTest::addRow("%s negatif colle", c.constData()) << champ << "-12,5" << false << "REFUS";
         // A typed minus sign and letters never reach the box.
@@ -251,11 +302,36 @@ void TstSaisies::montants()
     QFETCH(QString, texte);
     QFETCH(bool, tape);
     QFETCH(QString, attendu);
-    allerA(2);
+    const bool passif = champ == "fournisseur" || champ == "emprunt";
+    allerA(passif ? 3 : 2);
     auto *etape = trouver<d1_FrmBilanActif>(ecran());
     m_script.appels.clear();
     Currency stocke;
-    if (champ == "tresorerie") {
+    if (champ == "fournisseur") {
+        trouver<e1_FrmBilanPassif>(ecran())->CmdFrn->click();
+        QApplication::processEvents();
+        auto *d = m_w->findChild<e3_FrmBilanPassifFrn *>();
+        entrer(d->CboFournisseur, QStringLiteral("Moulin"), true);
+        entrer(d->TxtMontantFourn, texte, tape);
+        entrer(d->TxtNBJourFourn, QStringLiteral("0"), true);
+        d->CmdAjoutFourn->click();
+        stocke = Base::monnaie(Sql::valeur("SELECT DFO_mtImmo FROM dette_fourn"));
+    } else if (champ == "emprunt") {
+        trouver<e1_FrmBilanPassif>(ecran())->CmdEmprunt->click();
+        QApplication::processEvents();
+        auto *d = m_w->findChild<e4_FrmBilanPassifEmp *>();
+        m_script.reponseParDefaut = true;             // "Confirmez-vous la date ?"
+        entrer(d->TxtOrgBq, QStringLiteral("Banque"), true);
+        entrer(d->TxtDateDep, QStringLiteral("01/10/2026"), false);
+        entrer(d->TxtDurMois, QStringLiteral("60"), true);
+        entrer(d->TxtMtEmp, texte, tape);
+        entrer(d->TxtMtTx, QStringLiteral("5"), true);
+        entrer(d->TxtMtAss, QStringLiteral("0"), true);
+        d->cmdvalidEmp->click();
+        stocke = Base::monnaie(Sql::valeur("SELECT EMT_montant FROM emprunt"));
+    }
+    if (passif) {
+    } else if (champ == "tresorerie") {
         entrer(etape->txtGetNomP, texte, tape);
         avancer();
         stocke = Base::monnaie(Sql::valeur("SELECT IMO_montantttc FROM immo WHERE IMO_BIL_id = ? AND IMO_TIM_id = 4", {VG.BIL_id}));
