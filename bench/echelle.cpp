@@ -60,8 +60,39 @@ void remplir(const QString &chemin, int n)
     Base::fermer();
 }
 
+// Fills one simulation as a user who went through steps 0 to 4 would: entrepreneur, company,
+// every asset line priced, stocks, capital with associates, subsidies, current accounts,
+// suppliers and loans.
+void remplirSimulation(const Simulation::Identifiants &ids)
+{
+    const int uti = Sql::inserer(QStringLiteral("INSERT INTO utilisateur (UTI_nom, UTI_prenom, UTI_age, UTI_sexe, UTI_situation_pro, UTI_adresse1, UTI_ville, UTI_cp, UTI_formation, UTI_bac, UTI_experience_pro) "
+                                                "VALUES ('Durand', 'Jeanne', 34, 'f', 'Sans emploi', '4 place du Marché', 'Bourg', 1000, 'CAP boulangerie', '2', 'Dix ans en boulangerie')"));
+    Sql::executer(QStringLiteral("UPDATE projet SET PJT_UTI_id = ?, PJT_nom_societe = 'Au pain de Jeanne', PJT_date_societe = '2026-09-01', PJT_forme = 'SARL', "
+                                 "PJT_objet_social = '1100', PJT_activite = 'Boulangerie', PJT_adresse1 = '4 place du Marché', PJT_ville = 'Bourg', PJT_cp = 1000, PJT_drapeau = 5 WHERE PJT_id = ?"),
+                  {uti, ids.PJT_id});
+    Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantht = 10000000, IMO_montantttc = 11960000, IMO_tva = 1 WHERE IMO_BIL_id = ? AND IMO_TIM_id IN (1, 2)"), {ids.BIL_id});
+    Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantttc = 5000000 WHERE IMO_BIL_id = ? AND IMO_TIM_id IN (3, 4)"), {ids.BIL_id});
+    for (int i = 0; i < 10; ++i)
+        for (const char *type : {"1", "2"})
+            Sql::executer(QStringLiteral("INSERT INTO stock (STK_type, STK_nom, STK_montantht, STK_montantttc, STK_quantite, STK_tva, STK_BIL_id) VALUES (?, ?, 10000, 358800, 30, 19.6, ?)"),
+                          {QString::fromLatin1(type), QStringLiteral("Article %1").arg(i), ids.BIL_id});
+    const int cap = Sql::inserer(QStringLiteral("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id, CAP_annee1, CAP_annee2) VALUES (?, 1, 50000000, 25000000)"), {ids.BIL_id});
+    for (int a = 0; a < 5; ++a)
+        Sql::executer(QStringLiteral("INSERT INTO associe (ASS_nom, ASS_montant, ASS_gerant, ASS_CAP_id) VALUES (?, 15000000, ?, ?)"),
+                      {QStringLiteral("Associé %1").arg(a), a == 0 ? 1 : 0, cap});
+    Sql::executer(QStringLiteral("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id, CAP_annee1, CAP_annee2, CAP_annee3, CAP_annee4) VALUES (?, 2, 10000000, 10000000, 10000000, 30000000)"), {ids.BIL_id});
+    Sql::executer(QStringLiteral("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id, CAP_annee1, CAP_annee2, CAP_annee3, CAP_annee4) VALUES (?, 3, 10000000, 10000000, 0, 20000000)"), {ids.BIL_id});
+    for (int f = 0; f < 10; ++f)
+        Sql::executer(QStringLiteral("INSERT INTO dette_fourn (DFO_nom, DFO_mtImmo, DFO_mtStock, DFO_BIL_id, DFO_TDF_id) VALUES (?, 10000000, 5000000, ?, 1)"),
+                      {QStringLiteral("Fournisseur %1").arg(f), ids.BIL_id});
+    for (int e = 0; e < 5; ++e)
+        Sql::executer(QStringLiteral("INSERT INTO emprunt (EMT_banque, EMT_DateDep, EMT_montant, EMT_taux, EMT_duree, EMT_assurance, EMT_BIL_id) VALUES (?, '2026-10-01', 200000000, 50000, 60, 3600, ?)"),
+                      {QStringLiteral("Banque %1").arg(e), ids.BIL_id});
+}
+
 struct Mesures {
     double lister, ouvrir, supprimer;
+    double etapes[5];
 };
 
 Mesures mesurer(const QString &chemin, int essais)
@@ -100,8 +131,33 @@ Mesures mesurer(const QString &chemin, int essais)
         const int victime = Sql::valeur(QStringLiteral("SELECT PJT_id FROM projet ORDER BY PJT_id LIMIT 1 OFFSET ?"), {total / 3}).toInt();
         s.push_back(chronometrer([&] { Simulation::supprimer(victime); }));
     }
+    // Each of steps 0 to 4 opened from the bar on a fully filled simulation: load, fill, paint.
+    const Simulation::Identifiants plein = Simulation::creer(QStringLiteral("Pleine"), QDate(2026, 6, 1));
+    remplirSimulation(plein);
+    const Simulation::Contexte c = Simulation::charger(plein.PJT_id);
+    VG.PJT_id = c.PJT_id;
+    VG.BIL_id = c.BIL_id;
+    VG.CDR_id = c.CDR_id;
+    VG.UTI_id = c.UTI_id;
+    VG.CAP_id = c.CAP_id;
+    fenetre.ouvrirSimulation();
+    QApplication::processEvents();
+    Mesures m{mediane(l), mediane(o), mediane(s), {}};
+    for (int etape = 0; etape < 5; ++etape) {
+        std::vector<double> t;
+        for (int e = 0; e < 3 * essais; ++e) {
+            t.push_back(chronometrer([&] {
+                fenetre.barre()->Image3_Click(etape);
+                fenetre.barre()->ecran()->repaint();
+                QApplication::processEvents();
+            }));
+            if (fenetre.barre()->ecran()->index() != etape)
+                std::fprintf(stderr, "l'etape %d ne s'est pas ouverte\n", etape);
+        }
+        m.etapes[etape] = mediane(t);
+    }
     Messages::installer(nullptr);
-    return {mediane(l), mediane(o), mediane(s)};
+    return m;
 }
 
 } // namespace
@@ -123,6 +179,8 @@ int main(int argc, char *argv[])
     std::printf("echelle (mediane de %d, ms)      10 simulations   10000 simulations   rapport\n", essais);
     std::printf("  liste des simulations      %14.2f   %17.2f   %7.2f\n", p.lister, g.lister, g.lister / p.lister);
     std::printf("  ouverture d'une simulation %14.2f   %17.2f   %7.2f\n", p.ouvrir, g.ouvrir, g.ouvrir / p.ouvrir);
-    std::printf("  suppression               %14.2f   %17.2f   %7.2f\n", p.supprimer, g.supprimer, g.supprimer / p.supprimer);
+    std::printf("  suppression                %14.2f   %17.2f   %7.2f\n", p.supprimer, g.supprimer, g.supprimer / p.supprimer);
+    for (int e = 0; e < 5; ++e)
+        std::printf("  ouverture de l'etape %d     %14.2f   %17.2f   %7.2f\n", e, p.etapes[e], g.etapes[e], g.etapes[e] / p.etapes[e]);
     return 0;
 }

@@ -272,9 +272,25 @@ QString creationTable(const Table &t)
 
 QStringList creationIndex(const Table &t)
 {
-    QStringList out;
+    // One index per foreign-key column. Where a row also refers to a kind table (typeimmo,
+    // typeCAP, typeDFO), the index on its owner carries the kind as second column: the screens
+    // ask for "the lines of this kind of this balance sheet", and that index answers it without
+    // the engine being tempted by the kind's index, which covers every simulation of the file.
+    auto estGenre = [](const char *table) {
+        const QString n = QLatin1String(table);
+        return n.startsWith(QLatin1String("type"), Qt::CaseInsensitive);
+    };
+    const char *colonneGenre = nullptr;
     for (const CleEtrangere &k : t.cles)
-        out << QStringLiteral("CREATE INDEX [idx_%1_%2] ON [%1] (%2);").arg(QLatin1String(t.nom), QLatin1String(k.colonne));
+        if (estGenre(k.table))
+            colonneGenre = k.colonne;
+    QStringList out;
+    for (const CleEtrangere &k : t.cles) {
+        QString colonnes = QLatin1String(k.colonne);
+        if (colonneGenre && !estGenre(k.table))
+            colonnes += QStringLiteral(", ") + QLatin1String(colonneGenre);
+        out << QStringLiteral("CREATE INDEX [idx_%1_%2] ON [%1] (%3);").arg(QLatin1String(t.nom), QLatin1String(k.colonne), colonnes);
+    }
     return out;
 }
 

@@ -38,6 +38,8 @@ private slots:
     void creerBaseSurUneBaseExistante();
     void montantsEtDates();
     void longueursDesColonnes();
+    void plansDeRequete_data();
+    void plansDeRequete();
 };
 
 void TstBase::creationDesTables()
@@ -288,6 +290,31 @@ void TstBase::longueursDesColonnes()
     QVERIFY(Schema::tientDans("projet", "PJT_cp", 75001));          // postcodes go beyond a short
     QVERIFY(Schema::tientDans("UTILISATEUR", "uti_cp", 75001));
     QVERIFY(!Schema::tientDans("utilisateur", "UTI_cp", "abc"));
+}
+
+void TstBase::plansDeRequete_data()
+{
+    // The lines of one kind of one balance sheet are found through the owner's index, never by
+    // walking the kind's index, which holds the lines of every simulation of the file.
+    QTest::addColumn<QString>("requete");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("immo") << "SELECT IMO_montantttc FROM immo WHERE IMO_BIL_id = 1 AND IMO_TIM_id = 2 ORDER BY IMO_id" << "idx_immo_IMO_BIL_id";
+    QTest::newRow("capital") << "SELECT CAP_id FROM capital WHERE CAP_BIL_id = 1 AND CAP_TCA_id = 1" << "idx_capital_CAP_BIL_id";
+    QTest::newRow("dette_fourn") << "SELECT DFO_nom FROM dette_fourn WHERE DFO_BIL_id = 1 AND DFO_TDF_id = 1 ORDER BY DFO_id" << "idx_dette_fourn_DFO_BIL_id";
+    QTest::newRow("stock") << "SELECT STK_nom FROM stock WHERE STK_BIL_id = 1 AND STK_type = '1' ORDER BY STK_id" << "idx_stock_STK_BIL_id";
+}
+
+void TstBase::plansDeRequete()
+{
+    QFETCH(QString, requete);
+    QFETCH(QString, index);
+    BaseTemporaire b;
+    QSqlQuery q = Sql::executer(QStringLiteral("EXPLAIN QUERY PLAN ") + requete);
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + QLatin1Char('\n');
+    QVERIFY2(plan.contains(index), qPrintable(plan));
+    QVERIFY2(!plan.contains(QLatin1String("TEMP B-TREE")), qPrintable(plan));
 }
 
 QTEST_GUILESS_MAIN(TstBase)
