@@ -560,8 +560,11 @@ void TstEtapesProfil::guide()
     QCOMPARE(v->pageOuverte(), v->PctINNOV);
 
     // Every page sends the reader to the organisation concerned.
-    for (QLabel *p : {v->PctACCRE1, v->PctACCRE2, v->PctEDEN1, v->PctEDEN2, v->PctINNOV, v->PctANVAR})
+    for (QLabel *p : {v->PctACCRE1, v->PctACCRE2, v->PctEDEN1, v->PctEDEN2, v->PctINNOV, v->PctANVAR}) {
         QVERIFY2(p->text().contains(QStringLiteral("vérifiez-les auprès de")), qPrintable(p->objectName()));
+        QVERIFY2(!p->text().contains(QStringLiteral("auprès de de")) && !p->text().contains(QStringLiteral("auprès de des")),
+                 qPrintable(p->objectName()));
+    }
 
     // "Fermer" closes the guide and its viewer; the step is usable again.
     QPointer<c4_FrmQuiSuisJe4> gardeV(v);
