@@ -328,6 +328,14 @@ void TestProfil::problemesDeLaSociete()
     QVERIFY(Societe::problemes(f).isEmpty());
     f.date = QStringLiteral("1/04/2026");
     QCOMPARE(Societe::problemes(f), QStringList{QStringLiteral("- la date de création n'est pas valide")});
+
+    // A name longer than its column would be left out, and the company then read back as having
+    // no name at all (an empty form on return): it keeps the user on the step like a missing name.
+    f.date = QStringLiteral("15/09/2026");
+    f.nom = QString(101, QLatin1Char('n'));
+    QCOMPARE(Societe::problemes(f), QStringList{QStringLiteral("- le nom de la société dépasse 100 caractères")});
+    f.nom = QString(100, QLatin1Char('n'));
+    QVERIFY(Societe::problemes(f).isEmpty());
 }
 
 void TestProfil::enregistrementSociete()
