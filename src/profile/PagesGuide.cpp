@@ -26,7 +26,7 @@ QString texte(Page p)
                 "récentes qui consacrent une part importante de leurs dépenses à la recherche et au développement.</p>"
                 "<p><b>Conditions principales</b></p>"
                 "<ul><li>être une PME : moins de 250 salariés, et un chiffre d'affaires ou un total de bilan limité ;</li>"
-                "<li>avoir été créée depuis moins de huit ans ;</li>"
+                "<li>être jeune : la loi fixe un âge maximum de l'entreprise (huit ans quand le statut a été créé, en 2004) ;</li>"
                 "<li>engager des dépenses de recherche représentant au moins 15 % de ses charges de l'exercice ;</li>"
                 "<li>être indépendante : capital détenu majoritairement par des personnes physiques ou par certains "
                 "organismes (sociétés de capital-risque, fondations, établissements de recherche…) ;</li>"
@@ -34,7 +34,8 @@ QString texte(Page p)
                 "<p><b>Avantages possibles</b></p>"
                 "<ul><li>exonération de cotisations patronales de sécurité sociale sur les rémunérations des chercheurs, "
                 "techniciens et gestionnaires de projets de recherche ;</li>"
-                "<li>exonérations d'impôt sur les bénéfices pendant les premiers exercices bénéficiaires ;</li>"
+                "<li>pour les entreprises créées avant 2014 seulement, une exonération d'impôt sur les bénéfices pendant "
+                "les premiers exercices bénéficiaires ;</li>"
                 "<li>sur décision des collectivités locales, exonération de certains impôts locaux.</li></ul>"
                 "<p><b>Démarche</b> : l'entreprise peut interroger l'administration fiscale (rescrit) pour obtenir la "
                 "confirmation qu'elle remplit les conditions du statut.</p>"),
@@ -55,8 +56,9 @@ QString texte(Page p)
                 "<li>les personnes qui créent leur entreprise dans un quartier prioritaire de la ville.</li></ul>"
                 "<p><b>Contrôle de l'entreprise</b></p>"
                 "<p>En société, le bénéficiaire doit en exercer le contrôle effectif : détenir, seul ou avec sa "
-                "famille, plus de la moitié du capital, ou au moins un tiers s'il est dirigeant et qu'aucun autre "
-                "associé n'en détient davantage.</p>"
+                "famille, plus de la moitié du capital, ou, s'il est dirigeant, au moins un tiers, à condition "
+                "qu'aucun autre associé n'en détienne plus de la moitié. Une part minimale doit être détenue à titre "
+                "personnel.</p>"
                 "<p>Depuis 2019, le dispositif porte le nom d'ACRE et s'ouvre plus largement aux créateurs.</p>"
                 "<p><i>La nature de l'aide et la démarche : faites défiler la page jusqu'en bas et cliquez sur «&nbsp;Suite&nbsp;».</i></p>"),
             QStringLiteral("l'URSSAF"));
@@ -89,14 +91,14 @@ QString texte(Page p)
                 "<ul><li>les jeunes de 18 à 25 ans, et les moins de 30 ans qui ne remplissent pas les conditions de "
                 "durée d'activité pour être indemnisés ;</li>"
                 "<li>les bénéficiaires de certains minima sociaux ;</li>"
-                "<li>les demandeurs d'emploi de plus de 50 ans ;</li>"
+                "<li>les demandeurs d'emploi de 50 ans et plus ;</li>"
                 "<li>les personnes qui créent leur entreprise dans un quartier prioritaire ;</li>"
                 "<li>les salariés qui reprennent leur entreprise en difficulté.</li></ul>"
                 "<p><b>Condition essentielle</b></p>"
                 "<p>L'avance ne finance pas seule le projet : elle doit être accompagnée d'un prêt bancaire ou "
                 "solidaire, d'un montant et d'une durée au moins égaux, et le projet doit être viable.</p>"
                 "<p><i>Le montant et la démarche : faites défiler la page jusqu'en bas et cliquez sur «&nbsp;Suite&nbsp;».</i></p>"),
-            QStringLiteral("des services de l'État chargés de l'emploi (DREETS) ou de France Travail"));
+            QStringLiteral("votre conseil régional ou de France Travail"));
     case Page::EDEN2:
         return page(
             QStringLiteral("EDEN (2/2) : montant et démarche"),
@@ -111,10 +113,10 @@ QString texte(Page p)
                 "de l'instruire. Un accompagnement par un organisme conventionné peut être proposé pendant les "
                 "premières années.</p>"
                 "<p>Depuis 2009, l'aide EDEN a laissé place au parcours NACRE, qui associe un prêt à taux zéro et un "
-                "accompagnement du créateur.</p>"
+                "accompagnement du créateur ; depuis 2017, ce sont les régions qui en ont la charge.</p>"
                 "<p><b>Dans votre simulation</b> : l'avance est une dette à rembourser, à inscrire au passif et non "
                 "comme une subvention.</p>"),
-            QStringLiteral("des services de l'État chargés de l'emploi (DREETS) ou de France Travail"));
+            QStringLiteral("votre conseil régional ou de France Travail"));
     case Page::ANVAR:
         return page(
             QStringLiteral("ANVAR : l'aide à l'innovation"),

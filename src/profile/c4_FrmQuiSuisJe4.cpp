@@ -135,7 +135,8 @@ void c4_FrmQuiSuisJe4::CmdSuite_Click()
 
 void c4_FrmQuiSuisJe4::wheelEvent(QWheelEvent *event)
 {
-    // The wheel over the page scrolls it like the bar.
-    VScroll1->setValue(VScroll1->value() - event->angleDelta().y() / 120 * VScroll1->singleStep() * 3);
+    // The wheel over the page scrolls it like the bar: three small steps a notch (120), and a
+    // touchpad's finer steps in proportion.
+    VScroll1->setValue(VScroll1->value() - event->angleDelta().y() * VScroll1->singleStep() * 3 / 120);
     event->accept();
 }

@@ -65,6 +65,10 @@ void TestProfil::lectureDesChamps_data()
     QTest::newRow("integer 75001") << "nombre" << "utilisateur" << "UTI_cp" << "75001" << true << QVariant(75001LL);
     QTest::newRow("integer 2147483648") << "nombre" << "utilisateur" << "UTI_cp" << "2147483648" << false << nul;
     QTest::newRow("chiffres sans fin") << "nombre" << "utilisateur" << "UTI_cp" << "99999999999999999999999" << false << nul;
+    // Pasted pages of text: refused, and the reason stays short enough for a message box.
+    QTest::newRow("age colle tres long") << "nombre" << "utilisateur" << "UTI_age" << QString(20000, QLatin1Char('x')) << false << nul;
+    QTest::newRow("code postal colle tres long") << "nombre" << "utilisateur" << "UTI_cp" << QString(20000, QLatin1Char('9')) << false
+                                                 << nul;
     // Texts: up to the column's length (UTI_nom holds 30, UTI_sexe 1).
     QTest::newRow("nom 30") << "texte" << "utilisateur" << "UTI_nom" << QString(30, QLatin1Char('a')) << true
                             << QVariant(QString(30, QLatin1Char('a')));
@@ -76,6 +80,7 @@ void TestProfil::lectureDesChamps_data()
     QTest::newRow("29/02/2026") << "date" << "" << "" << "29/02/2026" << false << nul;
     QTest::newRow("31/04/2026") << "date" << "" << "" << "31/04/2026" << false << nul;
     QTest::newRow("00/00/0000") << "date" << "" << "" << "00/00/0000" << false << nul;
+    QTest::newRow("date collee tres longue") << "date" << "" << "" << QString(20000, QLatin1Char('1')) << false << nul;
 }
 
 void TestProfil::lectureDesChamps()
@@ -99,6 +104,9 @@ void TestProfil::lectureDesChamps()
     } else {
         QCOMPARE(l.refus->champ, champ);
         QVERIFY(!l.refus->raison.isEmpty());
+        // The reason quotes what was typed, cut short: a message box never grows wider than the screen.
+        QVERIFY2(l.refus->raison.size() <= 80, qPrintable(l.refus->raison.left(100)));
+        QVERIFY(l.refus->raison.startsWith(QStringLiteral("« ") + saisie.trimmed().left(5)) || genre == QLatin1String("texte"));
     }
 }
 
@@ -320,6 +328,14 @@ void TestProfil::problemesDeLaSociete()
     QVERIFY(Societe::problemes(f).isEmpty());
     f.date = QStringLiteral("1/04/2026");
     QCOMPARE(Societe::problemes(f), QStringList{QStringLiteral("- la date de création n'est pas valide")});
+
+    // A name longer than its column would be left out, and the company then read back as having
+    // no name at all (an empty form on return): it keeps the user on the step like a missing name.
+    f.date = QStringLiteral("15/09/2026");
+    f.nom = QString(101, QLatin1Char('n'));
+    QCOMPARE(Societe::problemes(f), QStringList{QStringLiteral("- le nom de la société dépasse 100 caractères")});
+    f.nom = QString(100, QLatin1Char('n'));
+    QVERIFY(Societe::problemes(f).isEmpty());
 }
 
 void TestProfil::enregistrementSociete()

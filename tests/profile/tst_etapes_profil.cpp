@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using Graphique::tw;
 
@@ -524,6 +525,13 @@ void TstEtapesProfil::guide()
     QCOMPARE(v->VScroll1->maximum(), 4000);
     QCOMPARE(v->VScroll1->pageStep(), 1000);
     QCOMPARE(v->VScroll1->singleStep(), 100);
+    // The wheel over the page scrolls it by 300 a notch, and a touchpad's finer steps in proportion.
+    for (const auto &[cran, attendu] : {std::pair{-60, 150}, std::pair{-120, 450}, std::pair{40, 350}}) {
+        QWheelEvent molette(QPointF(100, 100), v->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, cran),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(v, &molette);
+        QCOMPARE(v->VScroll1->value(), attendu);
+    }
     v->VScroll1->setValue(2000);
     QCOMPARE(v->PctACCRE1->y(), -tw(2000));
     QCOMPARE(v->CmdSuite->y(), tw(11640 + 100 - 2000));
@@ -552,8 +560,11 @@ void TstEtapesProfil::guide()
     QCOMPARE(v->pageOuverte(), v->PctINNOV);
 
     // Every page sends the reader to the organisation concerned.
-    for (QLabel *p : {v->PctACCRE1, v->PctACCRE2, v->PctEDEN1, v->PctEDEN2, v->PctINNOV, v->PctANVAR})
+    for (QLabel *p : {v->PctACCRE1, v->PctACCRE2, v->PctEDEN1, v->PctEDEN2, v->PctINNOV, v->PctANVAR}) {
         QVERIFY2(p->text().contains(QStringLiteral("vérifiez-les auprès de")), qPrintable(p->objectName()));
+        QVERIFY2(!p->text().contains(QStringLiteral("auprès de de")) && !p->text().contains(QStringLiteral("auprès de des")),
+                 qPrintable(p->objectName()));
+    }
 
     // "Fermer" closes the guide and its viewer; the step is usable again.
     QPointer<c4_FrmQuiSuisJe4> gardeV(v);

@@ -11,6 +11,14 @@ QVariant vide() { return QVariant(QMetaType(QMetaType::QString)); }
 
 Lecture refuser(const QString &champ, const QString &raison) { return {vide(), Refus{champ, raison}}; }
 
+// What was typed, quoted in a reason: a pasted page is cut short so that the message stays readable.
+QString cite(const QString &t)
+{
+    constexpr int Longueur = 20;
+    const QString debut = t.size() > Longueur ? t.left(Longueur) + QChar(0x2026) : t;
+    return QStringLiteral("« ") + debut + QStringLiteral(" »");
+}
+
 bool queDesChiffres(const QString &t)
 {
     if (t.isEmpty())
@@ -40,11 +48,11 @@ Lecture nombre(const QString &table, const QString &colonne, const QString &cham
     if (t.isEmpty())
         return {vide(), {}};
     if (!queDesChiffres(t))
-        return refuser(champ, QStringLiteral("« %1 » n'est pas un nombre entier").arg(t));
+        return refuser(champ, cite(t) + QStringLiteral(" n'est pas un nombre entier"));
     bool ok = false;
     const qlonglong n = t.toLongLong(&ok);
     if (!ok || !Schema::tientDans(table, colonne, n))
-        return refuser(champ, QStringLiteral("« %1 » est trop grand pour être enregistré").arg(t));
+        return refuser(champ, cite(t) + QStringLiteral(" est trop grand pour être enregistré"));
     return {n, {}};
 }
 
@@ -55,7 +63,7 @@ Lecture date(const QString &champ, const QString &saisie)
         return {vide(), {}};
     const std::optional<QDate> d = Dates::lire(t);
     if (!d)
-        return refuser(champ, QStringLiteral("« %1 » n'est pas une date réelle").arg(t));
+        return refuser(champ, cite(t) + QStringLiteral(" n'est pas une date réelle"));
     return {Base::enBase(*d), {}};
 }
 

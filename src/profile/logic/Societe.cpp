@@ -1,6 +1,7 @@
 #include "profile/logic/Societe.h"
 #include "core/Dates.h"
 #include "storage/Base.h"
+#include "storage/Schema.h"
 
 namespace Societe {
 
@@ -60,8 +61,12 @@ std::optional<Fiche> lire(int PJT_id)
 QStringList problemes(const Fiche &s)
 {
     QStringList liste;
+    const QString colonneNom = QStringLiteral("PJT_nom_societe");
     if (s.nom.trimmed().isEmpty())
         liste << QStringLiteral("- le nom de la société n'est pas renseigné");
+    else if (!Schema::tientDans(T, colonneNom, s.nom.trimmed()))
+        // Left out, the name would leave the company unnamed: the form reads as empty on return.
+        liste << QStringLiteral("- le nom de la société dépasse %1 caractères").arg(Schema::colonne(T, colonneNom)->longueur);
     if (s.date.size() != 10)
         liste << QStringLiteral("- la date de création n'est pas valide");
     if (s.forme.isEmpty())

@@ -27,7 +27,8 @@ struct Fiche {
 // The company of the simulation, or nothing while it has no name yet.
 std::optional<Fiche> lire(int PJT_id);
 
-// What keeps the user from moving on, one line each, in the order they are checked.
+// What keeps the user from moving on, one line each, in the order they are checked (a name too
+// long for its column counts as one).
 QStringList problemes(const Fiche &saisie);
 // The message listing them.
 QString messageProblemes(const QStringList &problemes);
