@@ -189,7 +189,8 @@ void c2_FrmQuiSuisJe2::Combo1_Click()
         VG.CAP_id = cap;
         if (Messages::question(this, QStringLiteral("Message :"),
                                QStringLiteral("Voulez-vous vraiment changer la forme juridique, et ainsi supprimer le "
-                                              "capital apporté avec ses associés, s'ils existent ?"))) {
+                                              "capital apporté avec ses associés, s'ils existent ?"),
+                               Messages::Icone::Information, Messages::Defaut::Non)) {
             Societe::supprimerCapital(cap);
             VG.CAP_id = 0;
             FormePrecedente = nouvelle;

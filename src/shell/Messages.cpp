@@ -33,7 +33,7 @@ void information(QWidget *parent, const QString &titre, const QString &texte, Ic
     box.exec();
 }
 
-bool question(QWidget *parent, const QString &titre, const QString &texte, Icone i)
+bool question(QWidget *parent, const QString &titre, const QString &texte, Icone i, Defaut defaut)
 {
     if (g_script) {
         g_script->appels.append({Appel::Question, titre, texte});
@@ -41,7 +41,7 @@ bool question(QWidget *parent, const QString &titre, const QString &texte, Icone
     }
     QMessageBox box(i == Icone::Information ? QMessageBox::Question : icone(i), titre, texte,
                     QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaut == Defaut::Oui ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

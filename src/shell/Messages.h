@@ -14,8 +14,11 @@ namespace Messages {
 enum class Icone { Information, Avertissement, Critique };
 
 void information(QWidget *parent, const QString &titre, const QString &texte, Icone icone = Icone::Information);
-// Yes / No question; true for Yes.
-bool question(QWidget *parent, const QString &titre, const QString &texte, Icone icone = Icone::Information);
+// Yes / No question; true for Yes. A question before something that cannot be undone (a
+// deletion) passes Defaut::Non, so that Enter answers No.
+enum class Defaut { Oui, Non };
+bool question(QWidget *parent, const QString &titre, const QString &texte, Icone icone = Icone::Information,
+              Defaut defaut = Defaut::Oui);
 // Input box; nothing when the user cancels.
 std::optional<QString> saisirTexte(QWidget *parent, const QString &titre, const QString &invite,
                                    const QString &defaut = QString());

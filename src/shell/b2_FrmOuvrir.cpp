@@ -147,7 +147,8 @@ void b2_FrmOuvrir::CmdSupprPjt_Click()
         return;
     }
     if (!Messages::question(mdi, QStringLiteral("Message :"),
-                            QStringLiteral("Voulez-vous vraiment supprimer ce projet et l'ensemble de ses enregistrements ?"))) {
+                            QStringLiteral("Voulez-vous vraiment supprimer ce projet et l'ensemble de ses enregistrements ?"),
+                            Messages::Icone::Information, Messages::Defaut::Non)) {
         remplir();
         return;
     }

@@ -36,8 +36,8 @@ const std::vector<Table> &tables()
          {"PJT_forme", "text(50)", Genre::Texte, 50},
          {"PJT_ville", "text(100)", Genre::Texte, 100},
          // Declared short as the file format has it, but checked as an integer: French postcodes
-                 // go up to 98xxx, beyond a 16-bit value, and SQLite keeps them whole.
-                 {"PJT_cp", "short", Genre::Entier, 0},
+         // go up to 98xxx, beyond a 16-bit value, and SQLite keeps them whole.
+         {"PJT_cp", "short", Genre::Entier, 0},
          {"PJT_objet_social", "text(100)", Genre::Texte, 100},
          {"PJT_activite", "text(100)", Genre::Texte, 100},
          {"PJT_subvention", "text(5)", Genre::Texte, 5},
