@@ -6,6 +6,7 @@
 #include "balance/e3_FrmBilanPassifFrn.h"
 #include "balance/logic/Passif.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,7 @@ private slots:
     void premierFournisseur();
     void fournisseurExistant();
     void casseDesNoms();
+    void nomTapeApresLesMontants();
     void supprimerFournisseur();
 };
 
@@ -284,6 +286,49 @@ void TstPlansFournisseurs::casseDesNoms()
     d.CboFournisseur->setEditText(QStringLiteral("L'Atelier"));
     d.CmdAjoutFourn->click();
     QCOMPARE(s.dernier(), QStringLiteral("Message :|L'Atelier existe déjà, voulez-vous modifier ses informations ?"));
+}
+
+// The amounts typed first, then a name that matches a listed supplier but for its case, then a
+// click on "Valider": the name and amounts as typed make a new supplier; leaving the name box is
+// not a choice from the list.
+void TstPlansFournisseurs::nomTapeApresLesMontants()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifFrn d;
+    d.show();
+    d.activateWindow();   // keys and clicks reach the boxes as a user's do
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("1000"), QStringLiteral("500"));
+    d.TxtMontantFourn->setFocus();
+    d.TxtMontantFourn->clear();
+    QTest::keyClicks(d.TxtMontantFourn, QStringLiteral("200"));
+    d.TxtNBJourFourn->clear();
+    QTest::keyClicks(d.TxtNBJourFourn, QStringLiteral("50"));
+    d.CboFournisseur->setFocus();
+    d.CboFournisseur->setEditText(QString());
+    QTest::keyClicks(d.CboFournisseur->lineEdit(), QStringLiteral("DUPONT"));
+    QTest::mouseClick(d.CmdAjoutFourn, Qt::LeftButton);
+    QCOMPARE(s.nombreMessages(), 0);
+    QCOMPARE(d.CboFournisseur->currentText(), QStringLiteral("DUPONT"));
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtImmo FROM dette_fourn WHERE DFO_nom = 'DUPONT'")), c("200"));
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtStock FROM dette_fourn WHERE DFO_nom = 'DUPONT'")), c("50"));
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtImmo FROM dette_fourn WHERE DFO_nom = 'Dupont'")), c("1000"));
+    // Enter in the name box chooses nothing either.
+    d.TxtMontantFourn->setText(QStringLiteral("300"));
+    d.CboFournisseur->setFocus();
+    d.CboFournisseur->setEditText(QString());
+    QTest::keyClicks(d.CboFournisseur->lineEdit(), QStringLiteral("dupont"));
+    QTest::keyClick(d.CboFournisseur->lineEdit(), Qt::Key_Return);
+    QCOMPARE(d.TxtMontantFourn->text(), QStringLiteral("300"));
+    QCOMPARE(d.CboFournisseur->currentText(), QStringLiteral("dupont"));
+    // A supplier picked in the list shows its amounts.
+    d.CboFournisseur->showPopup();
+    QAbstractItemView *liste = d.CboFournisseur->view();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+    QCOMPARE(d.CboFournisseur->currentText(), QStringLiteral("Dupont"));
+    QCOMPARE(d.TxtMontantFourn->text(), QStringLiteral("1000"));
+    QCOMPARE(d.TxtNBJourFourn->text(), QStringLiteral("500"));
+    d.TxtNBJourFourn->setFocus();
 }
 
 void TstPlansFournisseurs::supprimerFournisseur()
