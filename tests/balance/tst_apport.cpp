@@ -60,6 +60,7 @@ private slots:
     void supprimerAssocie();
     void nomAvecApostrophe();
     void nomTapeApresLeMontant();
+    void nomDebutantCommeUnAutre();
     void supprimerApport();
 };
 
@@ -415,6 +416,22 @@ void TstApport::nomTapeApresLeMontant()
     QCOMPARE(montantSql(QStringLiteral("SELECT ASS_montant FROM associe")), c("4000"));
     QCOMPARE(d.TxtAutre->text(), QStringLiteral("4000"));
     d.TxtMtAsso->setFocus();
+}
+
+// A name typed that begins like an associate of the list stays as typed: a new associate.
+void TstApport::nomDebutantCommeUnAutre()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifApp d;
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    associe(d, QStringLiteral("Jean Martin"), QStringLiteral("6000"), true);
+    d.CboAsso->setFocus();
+    associe(d, QStringLiteral("Jean"), QStringLiteral("4000"), false);
+    QCOMPARE(s.dernier(), QStringLiteral("Message|L'associé Jean a bien été ajouté dans la liste."));
+    QCOMPARE(Outils::compter(QStringLiteral("associe")), 2);
+    QCOMPARE(d.TxtAutre->text(), QStringLiteral("10000"));
 }
 
 void TstApport::supprimerApport()

@@ -65,6 +65,7 @@ private slots:
     void fournisseurExistant();
     void casseDesNoms();
     void nomTapeApresLesMontants();
+    void nomDebutantCommeUnAutre();
     void supprimerFournisseur();
 };
 
@@ -329,6 +330,23 @@ void TstPlansFournisseurs::nomTapeApresLesMontants()
     QCOMPARE(d.TxtMontantFourn->text(), QStringLiteral("1000"));
     QCOMPARE(d.TxtNBJourFourn->text(), QStringLiteral("500"));
     d.TxtNBJourFourn->setFocus();
+}
+
+// A name typed that begins like a supplier of the list ("Dupont" and "Dupont SA") stays as
+// typed: a new supplier, not the other one modified.
+void TstPlansFournisseurs::nomDebutantCommeUnAutre()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifFrn d;
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    fournisseur(d, QStringLiteral("Dupont SA"), QStringLiteral("1000"), QString());
+    d.CboFournisseur->setFocus();
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("200"), QString());
+    QCOMPARE(s.nombreMessages(), 0);
+    QCOMPARE(Outils::compter(QStringLiteral("dette_fourn"), QStringLiteral("DFO_nom"), QStringLiteral("Dupont")), 1);
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtImmo FROM dette_fourn WHERE DFO_nom = 'Dupont SA'")), c("1000"));
 }
 
 void TstPlansFournisseurs::supprimerFournisseur()
