@@ -71,6 +71,7 @@ private slots:
     void nouvelleSimulation();
     void montantsAffiches();
     void formeSansCertainsLibelles();
+    void passifTropGrandPourEtreAdditionne();
     void dialogueRafraichitLeTotal();
     void passerALEtapeSuivante_data();
     void passerALEtapeSuivante();
@@ -129,6 +130,27 @@ void TstPassifEcran::formeSansCertainsLibelles()
     QCOMPARE(texte(&f, "LblTotalPassif"), QStringLiteral("99,50"));
     QCOMPARE(texte(&f, "LblMontantK"), QStringLiteral("<absent>"));
     QCOMPARE(s.nombreMessages(), 0);
+}
+
+// Two loans of 500 000 000 000 000 (a file written elsewhere: the dialog takes 10 characters)
+// cannot be added up: the user is told, the amounts stay as they were, and the program goes on.
+void TstPassifEcran::passifTropGrandPourEtreAdditionne()
+{
+    Programme p(3);
+    Emprunt::Pret pret;
+    pret.depart = QDate(2026, 1, 1);
+    pret.duree = 12;
+    pret.montant = c("500000000000000");
+    Emprunt::ajouter(p.ids.BIL_id, pret);
+    Emprunt::ajouter(p.ids.BIL_id, pret);
+    p.barre()->Image3_Click(3);
+    auto *e = p.ecran<e1_FrmBilanPassif>();
+    QVERIFY(e);
+    QCOMPARE(p.script.appels.size(), 1);
+    QCOMPARE(p.script.appels[0].titre, QStringLiteral("Attention !"));
+    QCOMPARE(p.script.appels[0].texte, QStringLiteral("Les montants du passif sont trop grands pour être additionnés."));
+    QCOMPARE(e->LblMontantEmp->text(), QStringLiteral("0"));
+    QCOMPARE(e->LblTotalPassif->text(), QStringLiteral("0"));
 }
 
 void TstPassifEcran::dialogueRafraichitLeTotal()
