@@ -78,6 +78,8 @@ private slots:
     void bilanDeDepart_data();
     void bilanDeDepart();
     void bilanDesequilibreMaisOnAvance();
+    void bilanSansVerdictQuandUnCoteManque_data();
+    void bilanSansVerdictQuandUnCoteManque();
 };
 
 void TstPassifEcran::nouvelleSimulation()
@@ -283,6 +285,47 @@ void TstPassifEcran::bilanDesequilibreMaisOnAvance()
     p.ecran<f1_FrmBilanConclusion>()->PctAvant->click();
     QTRY_VERIFY(p.ecran<e1_FrmBilanPassif>());
     QCOMPARE(p.barre()->indexprec, 3);
+}
+
+// When one side cannot be added up (amounts written elsewhere, too large for the program), the
+// user is told and no verdict is given on a total that is not there.
+void TstPassifEcran::bilanSansVerdictQuandUnCoteManque_data()
+{
+    QTest::addColumn<bool>("actifTropGrand");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("actif") << true << "Les montants de l'actif sont trop grands pour être additionnés.";
+    QTest::newRow("passif") << false << "Les montants du passif sont trop grands pour être additionnés.";
+}
+
+void TstPassifEcran::bilanSansVerdictQuandUnCoteManque()
+{
+    QFETCH(bool, actifTropGrand);
+    QFETCH(QString, message);
+    Programme p(4);
+    const Currency enorme = c("500000000000000");
+    if (actifTropGrand) {
+        // Treasury and financial assets of 500 000 000 000 000 each; a supplier of 1000.
+        Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantttc = ? WHERE IMO_BIL_id = ? AND IMO_TIM_id IN (3, 4);"),
+                      {Base::enBase(enorme), p.ids.BIL_id});
+        PassifFournisseur::ajouter(p.ids.BIL_id, QStringLiteral("Dupont"), c("1000"), Currency());
+    } else {
+        // Two loans of 500 000 000 000 000; a treasury of 1000.
+        Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantttc = ? WHERE IMO_BIL_id = ? AND IMO_TIM_id = 4;"),
+                      {Base::enBase(c("1000")), p.ids.BIL_id});
+        Emprunt::Pret pret;
+        pret.depart = QDate(2026, 1, 1);
+        pret.duree = 12;
+        pret.montant = enorme;
+        Emprunt::ajouter(p.ids.BIL_id, pret);
+        Emprunt::ajouter(p.ids.BIL_id, pret);
+    }
+    p.barre()->Image3_Click(4);
+    auto *e = p.ecran<f1_FrmBilanConclusion>();
+    QVERIFY(e);
+    QCOMPARE(p.script.appels.size(), 1);
+    QCOMPARE(p.script.appels[0].texte, message);
+    for (QLabel *l : {e->LblCCLPlus, e->LblCCLMoins, e->LblCCLOK})
+        QVERIFY2(!l->isVisible(), qPrintable(l->objectName()));
 }
 
 QTEST_MAIN(TstPassifEcran)
