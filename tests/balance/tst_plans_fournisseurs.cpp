@@ -56,6 +56,8 @@ private slots:
     void enregistrerPlan();
     void planTropGrand_data() { deuxDialogues_data(); }
     void planTropGrand();
+    void planAuCentime_data() { deuxDialogues_data(); }
+    void planAuCentime();
     void planVideOuPremiereAnneeNulle_data() { deuxDialogues_data(); }
     void planVideOuPremiereAnneeNulle();
     void supprimerPlan_data() { deuxDialogues_data(); }
@@ -135,6 +137,28 @@ void TstPlansFournisseurs::planTropGrand()
     saisir(*d, QStringLiteral("10000"), {QStringLiteral("5000"), QStringLiteral("4999,99")});
     d->CmdValider->click();
     QCOMPARE(Outils::compter(QStringLiteral("capital")), 1);
+}
+
+// Amounts are stored to the cent, and the plan is checked on what is stored: 50,015 twice is
+// 50,02 twice (halves to even), 100,04 repaid out of 100,03 received, refused; 50,005 twice is
+// 50,00 twice, within 100,01 received, accepted.
+void TstPlansFournisseurs::planAuCentime()
+{
+    QFETCH(int, genre);
+    SimulationOuverte s;
+    auto d = ouvrir(genre);
+    saisir(*d, QStringLiteral("100,03"), {QStringLiteral("50,015"), QStringLiteral("50,015")});
+    d->CmdValider->click();
+    QCOMPARE(s.nombreMessages(), 1);
+    QVERIFY2(s.dernier().endsWith(QStringLiteral(" sur 3 ans : 100,04.")), qPrintable(s.dernier()));
+    QCOMPARE(Outils::compter(QStringLiteral("capital")), 0);
+    saisir(*d, QStringLiteral("100,01"), {QStringLiteral("50,005"), QStringLiteral("50,005")});
+    d->CmdValider->click();
+    QCOMPARE(s.nombreMessages(), 1);
+    const Passif::LigneCapital l = *Passif::lireCapital(s.ids.BIL_id, genre);
+    QCOMPARE(l.annee[0], c("50"));
+    QCOMPARE(l.annee[1], c("50"));
+    QCOMPARE(l.annee[3], c("100.01"));
 }
 
 void TstPlansFournisseurs::planVideOuPremiereAnneeNulle()
