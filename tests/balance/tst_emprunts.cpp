@@ -50,6 +50,7 @@ private slots:
     void enregistrerEtTableau();
     void departEnOctobre();
     void assuranceSaisieAPart();
+    void tableauDuMontantEnregistre();
     void modifierEtSupprimer();
     void chargementDesEmprunts();
 };
@@ -271,6 +272,22 @@ void TstEmprunts::assuranceSaisieAPart()
     QCOMPARE(i1, c("483.33"));
     QCOMPARE(i2, c("392.00"));
     QCOMPARE(i3, c("96.77"));
+}
+
+// The amount is stored to the cent, and the schedule shown after "Validation" is that of the
+// loan stored: 1000,005 typed is 1000,00 (half to even); over 3 months without interest the
+// payment is 1000 / 3 = 333,3333, shown 333,33 (and not 1000,005 / 3 = 333,335, shown 333,34).
+void TstEmprunts::tableauDuMontantEnregistre()
+{
+    SimulationOuverte s;
+    e4_FrmBilanPassifEmp d;
+    saisir(d, QStringLiteral("Banque"), QStringLiteral("01/01/2026"), QStringLiteral("3"), QStringLiteral("1000,005"),
+           QStringLiteral("0"), QString());
+    d.cmdvalidEmp->click();
+    QCOMPARE(Emprunt::lister(s.ids.BIL_id).front().montant, c("1000"));
+    QCOMPARE(d.TxtMtEmp->text(), QStringLiteral("1000"));
+    QCOMPARE(d.LblMens[0]->text(), QStringLiteral("333,33"));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("999,99"));
 }
 
 void TstEmprunts::modifierEtSupprimer()
