@@ -77,11 +77,13 @@ void DialoguePlanPassif::Valider_Click()
         Messages::information(this, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
         return;
     }
-    const auto total = Passif::lireMontantSaisi(TxtTotal->text());
-    if (!total) {
+    const auto lu = Passif::lireMontantSaisi(TxtTotal->text());
+    if (!lu) {
         Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtTotal->text()));
         return;
     }
+    // Amounts are stored to the cent: the plan is checked on those amounts.
+    const Currency total = lu->roundedToCents();
     Currency y[3];
     // A plan is read only when year 1 holds something: an empty or "0" first year means no plan.
     const QString premiere = TxtAnnee[0]->text();
@@ -94,10 +96,10 @@ void DialoguePlanPassif::Valider_Click()
                 Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtAnnee[i]->text()));
                 return;
             }
-            y[i] = *m;
+            y[i] = m->roundedToCents();
         }
         const Currency somme = y[0] + y[1] + y[2];
-        if (somme > *total) {
+        if (somme > total) {
             Messages::information(this, QStringLiteral("Message :"),
                                   m_textes.debutPlan + TxtTotal->text() + m_textes.milieuPlan + Nombres::general(somme)
                                       + QLatin1Char('.'));
@@ -105,7 +107,7 @@ void DialoguePlanPassif::Valider_Click()
         }
     }
     try {
-        Passif::enregistrerPlan(VG.BIL_id, m_textes.TCA_id, y[0], y[1], y[2], *total);
+        Passif::enregistrerPlan(VG.BIL_id, m_textes.TCA_id, y[0], y[1], y[2], total);
     } catch (const ErreurSql &e) {
         Messages::erreurBase(this, e);
         return;

@@ -97,6 +97,13 @@ QComboBox *listeNoms(QWidget *parent, const char *nom, int x, int y, int largeur
     c->setObjectName(QString::fromUtf8(nom));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // No completion from the list: "Dupont" typed must not become "Dupont SA" already listed.
+    c->setCompleter(nullptr);
+    // A name typed is not a choice from the list: only an item picked fills the other boxes.
+    // Otherwise leaving the box (or Enter) on a name matching an item, whatever its case, put
+    // the stored amounts in place of those typed and the listed spelling in place of the name.
+    QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+    QObject::disconnect(c->lineEdit(), &QLineEdit::returnPressed, c, nullptr);
     c->setGeometry(x, y, largeur, 24);
     c->lineEdit()->setMaxLength(longueurMax);
     FiltreSaisie::poser(c->lineEdit(), {{FiltreSaisie::Apostrophe}});

@@ -96,16 +96,21 @@ e1_FrmBilanPassif::e1_FrmBilanPassif(QWidget *parent) : EcranEtape(3, parent)
     connect(CmdCCA, &QPushButton::clicked, this, &e1_FrmBilanPassif::CmdCCA_Click);
 }
 
-void e1_FrmBilanPassif::MAJChampsPassif(QWidget *MaFeuille)
+bool e1_FrmBilanPassif::MAJChampsPassif(QWidget *MaFeuille)
 {
     if (!MaFeuille)
-        return;
+        return false;
     Passif::Montants m;
     try {
         m = Passif::montants(VG.BIL_id);
     } catch (const ErreurSql &e) {
         Messages::erreurBase(MaFeuille, e);
-        return;
+        return false;
+    } catch (const CurrencyOverflow &) {
+        Messages::information(MaFeuille, QStringLiteral("Attention !"),
+                              QStringLiteral("Les montants du passif sont trop grands pour être additionnés."),
+                              Messages::Icone::Avertissement);
+        return false;
     }
     const std::pair<const char *, Currency> valeurs[] = {
         {"LblMontantK1", m.K1}, {"LblMontantK", m.K},       {"LblMontantSub", m.Sub},   {"LblMontantEmp", m.Emp},
@@ -114,6 +119,7 @@ void e1_FrmBilanPassif::MAJChampsPassif(QWidget *MaFeuille)
     for (const auto &[nom, valeur] : valeurs)
         if (auto *l = MaFeuille->findChild<QLabel *>(QLatin1String(nom)))
             l->setText(Nombres::formater(valeur, FormatMontant));
+    return true;
 }
 
 void e1_FrmBilanPassif::charger() { MAJChampsPassif(this); }

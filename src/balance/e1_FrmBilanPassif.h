@@ -15,8 +15,9 @@ public:
     // Writes the liabilities amounts of the open simulation into the labels of `MaFeuille` that
     // bear their names (LblMontantK1, LblMontantK, LblMontantSub, LblMontantEmp, LblMontantFourn,
     // LblMontantCCA, LblTotalPassif); a label the form lacks is skipped. Changes no row. On a
-    // database failure the labels keep their captions and the failure is reported.
-    static void MAJChampsPassif(QWidget *MaFeuille);
+    // database failure, or amounts too large to add, the labels keep their captions, the user is
+    // told and the result is false.
+    static bool MAJChampsPassif(QWidget *MaFeuille);
 
     QLabel *Label6, *Label7, *PicInfo1, *LblDefBilan;
     QLabel *LblTitreCE, *Label1, *LblMontantK1, *Label11, *LblMontantK;

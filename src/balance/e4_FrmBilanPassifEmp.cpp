@@ -389,12 +389,14 @@ void e4_FrmBilanPassifEmp::cmdvalidEmp_Click()
                                        .arg(numero))) {
                 p.id = CboEmp->currentData().toInt();
                 Emprunt::modifier(VG.BIL_id, p);
+                TxtMtEmp->setText(Nombres::general(p.montant));   // the schedule of the amount stored
                 TabAmort();
                 FraTabAmort->show();
             }
         } else {
             Emprunt::ajouter(VG.BIL_id, p);
             remplirListe(NbEmprunts + 1);
+            TxtMtEmp->setText(Nombres::general(p.montant));
             TabAmort();
             FraTabAmort->show();
         }

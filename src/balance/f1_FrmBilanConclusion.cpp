@@ -113,26 +113,28 @@ f1_FrmBilanConclusion::f1_FrmBilanConclusion(QWidget *parent) : EcranEtape(4, pa
 
 void f1_FrmBilanConclusion::charger()
 {
-    e1_FrmBilanPassif::MAJChampsPassif(this);
+    const bool passif = e1_FrmBilanPassif::MAJChampsPassif(this);
     for (QLabel *l : {LblCCLMoins, LblCCLPlus, LblCCLOK})
         l->hide();
     LblSommePassif->setText(LblTotalPassif->text());
-    RemplirTotaux();
-    verdict();
+    const bool actif = RemplirTotaux();
+    // A side that could not be added up gives no total to judge.
+    if (passif && actif)
+        verdict();
 }
 
-void f1_FrmBilanConclusion::RemplirTotaux()
+bool f1_FrmBilanConclusion::RemplirTotaux()
 {
     Actif::Totaux t;
     try {
         t = Actif::RemplirTotaux(VG.BIL_id, Actif::Libelles::BilanDepart);
     } catch (const ErreurSql &e) {
         Messages::erreurBase(window(), e);
-        return;
+        return false;
     } catch (const CurrencyOverflow &) {
         Messages::information(window(), QStringLiteral("Message"),
                               QStringLiteral("Les montants de l'actif sont trop grands pour être additionnés."));
-        return;
+        return false;
     }
     const std::pair<QLabel *, Currency> valeurs[] = {
         {IMO_inc_txt, t.IMO_inc_txt}, {IMO_cor_txt, t.IMO_cor_txt}, {IMO_fin_txt, t.IMO_fin_txt},
@@ -142,6 +144,7 @@ void f1_FrmBilanConclusion::RemplirTotaux()
     };
     for (const auto &[l, v] : valeurs)
         l->setText(Nombres::formater(v, FormatMontant));
+    return true;
 }
 
 void f1_FrmBilanConclusion::verdict()

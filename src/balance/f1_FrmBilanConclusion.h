@@ -29,6 +29,7 @@ protected:
     void charger() override;
 
 private:
-    void RemplirTotaux();
+    // False when the assets could not be added up (the user has been told).
+    bool RemplirTotaux();
     void verdict();
 };

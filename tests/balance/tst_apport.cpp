@@ -59,6 +59,8 @@ private slots:
     void restaurationDuVersement();
     void supprimerAssocie();
     void nomAvecApostrophe();
+    void nomTapeApresLeMontant();
+    void nomDebutantCommeUnAutre();
     void supprimerApport();
 };
 
@@ -388,6 +390,48 @@ void TstApport::nomAvecApostrophe()
     QCOMPARE(s.dernier(), QStringLiteral("Message :|Charles d'Artagnan existe déjà, voulez-vous modifier ses informations ?"));
     QCOMPARE(Outils::compter(QStringLiteral("associe")), 2);
     QCOMPARE(d.TxtAutre->text(), QStringLiteral("8500"));
+}
+
+// The amount typed first, then the name of a listed associate in other capitals, then a click on
+// "ok": the modification asked is the one typed, not the stored amount brought back when the
+// name box was left.
+void TstApport::nomTapeApresLeMontant()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifApp d;
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    associe(d, QStringLiteral("Jean Martin"), QStringLiteral("6000"), true);
+    d.TxtMtAsso->setFocus();
+    d.TxtMtAsso->clear();
+    QTest::keyClicks(d.TxtMtAsso, QStringLiteral("4000"));
+    d.CboAsso->setFocus();
+    d.CboAsso->setEditText(QString());
+    QTest::keyClicks(d.CboAsso->lineEdit(), QStringLiteral("JEAN MARTIN"));
+    s.repondre({true});
+    QTest::mouseClick(d.CmdOkAsso, Qt::LeftButton);
+    QCOMPARE(s.dernier(), QStringLiteral("Message :|JEAN MARTIN existe déjà, voulez-vous modifier ses informations ?"));
+    QCOMPARE(Outils::compter(QStringLiteral("associe")), 1);
+    QCOMPARE(montantSql(QStringLiteral("SELECT ASS_montant FROM associe")), c("4000"));
+    QCOMPARE(d.TxtAutre->text(), QStringLiteral("4000"));
+    d.TxtMtAsso->setFocus();
+}
+
+// A name typed that begins like an associate of the list stays as typed: a new associate.
+void TstApport::nomDebutantCommeUnAutre()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifApp d;
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    associe(d, QStringLiteral("Jean Martin"), QStringLiteral("6000"), true);
+    d.CboAsso->setFocus();
+    associe(d, QStringLiteral("Jean"), QStringLiteral("4000"), false);
+    QCOMPARE(s.dernier(), QStringLiteral("Message|L'associé Jean a bien été ajouté dans la liste."));
+    QCOMPARE(Outils::compter(QStringLiteral("associe")), 2);
+    QCOMPARE(d.TxtAutre->text(), QStringLiteral("10000"));
 }
 
 void TstApport::supprimerApport()

@@ -49,6 +49,8 @@ private slots:
     void dureeNulleRefusee();
     void enregistrerEtTableau();
     void departEnOctobre();
+    void assuranceSaisieAPart();
+    void tableauDuMontantEnregistre();
     void modifierEtSupprimer();
     void chargementDesEmprunts();
 };
@@ -232,6 +234,60 @@ void TstEmprunts::departEnOctobre()
     QCOMPARE(d.LblInt[1]->text(), QStringLiteral("65,00"));
     QCOMPARE(d.LblEch[3]->text(), QString());
     QCOMPARE(d.LblMens[12]->text(), QStringLiteral("1103,76"));
+}
+
+void TstEmprunts::assuranceSaisieAPart()
+{
+    SimulationOuverte s;
+    e4_FrmBilanPassifEmp d;
+    // 15 000 at 4,5 % with 0,4 % of insurance typed in its own box, from April over 30 months
+    // (worked in tests/logic/tst_emprunt.cpp): r = 4,9 / 1200 -> 0,0041, M = 532,40, nine lines.
+    // Line 1: i = 61,50, a = 470,90, K = 14 529,10. Line 2: i = 14 529,10 x 0,0041 = 59,56931
+    // shown 59,57, a = 472,8307 shown 472,83, K = 14 056,27. Line 9 leaves K = 10 691,73.
+    // Interest shown: 61,50 + 59,57 + 57,63 + 55,68 + 53,73 + 51,77 + 49,80 + 47,82 + 45,83 = 483,33;
+    // principal 9 x 532,40 - 483,33 = 4308,27.
+    saisir(d, QStringLiteral("Banque"), QStringLiteral("10/04/2026"), QStringLiteral("30"), QStringLiteral("15000"),
+           QStringLiteral("4,5"), QStringLiteral("0,4"));
+    d.cmdvalidEmp->click();
+    QCOMPARE(s.nombreMessages(), 0);
+    QCOMPARE(Emprunt::lister(s.ids.BIL_id).front().assurance, c("0.4"));
+    QCOMPARE(colonne(d.LblMens).mid(8, 2), QStringList({"532,40", ""}));
+    QCOMPARE(d.LblInt[0]->text(), QStringLiteral("61,50"));
+    QCOMPARE(d.LblAmort[0]->text(), QStringLiteral("470,90"));
+    QCOMPARE(d.LblKrest[0]->text(), QStringLiteral("14529,10"));
+    QCOMPARE(d.LblInt[1]->text(), QStringLiteral("59,57"));
+    QCOMPARE(d.LblAmort[1]->text(), QStringLiteral("472,83"));
+    QCOMPARE(d.LblKrest[1]->text(), QStringLiteral("14056,27"));
+    QCOMPARE(d.LblKrest[8]->text(), QStringLiteral("10691,73"));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("4791,60"));
+    QCOMPARE(d.LblInt[12]->text(), QStringLiteral("483,33"));
+    QCOMPARE(d.LblAmort[12]->text(), QStringLiteral("4308,27"));
+
+    // The stored loan gives the other steps the yearly totals worked by hand.
+    Currency a1, a2, a3, i1, i2, i3;
+    MtInteretTotal(a1, a2, a3, i1, i2, i3);
+    QCOMPARE(a1, c("4791.60"));
+    QCOMPARE(a2, c("6388.80"));
+    QCOMPARE(a3, c("4791.60"));
+    QCOMPARE(i1, c("483.33"));
+    QCOMPARE(i2, c("392.00"));
+    QCOMPARE(i3, c("96.77"));
+}
+
+// The amount is stored to the cent, and the schedule shown after "Validation" is that of the
+// loan stored: 1000,005 typed is 1000,00 (half to even); over 3 months without interest the
+// payment is 1000 / 3 = 333,3333, shown 333,33 (and not 1000,005 / 3 = 333,335, shown 333,34).
+void TstEmprunts::tableauDuMontantEnregistre()
+{
+    SimulationOuverte s;
+    e4_FrmBilanPassifEmp d;
+    saisir(d, QStringLiteral("Banque"), QStringLiteral("01/01/2026"), QStringLiteral("3"), QStringLiteral("1000,005"),
+           QStringLiteral("0"), QString());
+    d.cmdvalidEmp->click();
+    QCOMPARE(Emprunt::lister(s.ids.BIL_id).front().montant, c("1000"));
+    QCOMPARE(d.TxtMtEmp->text(), QStringLiteral("1000"));
+    QCOMPARE(d.LblMens[0]->text(), QStringLiteral("333,33"));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("999,99"));
 }
 
 void TstEmprunts::modifierEtSupprimer()

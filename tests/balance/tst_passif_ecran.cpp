@@ -71,12 +71,15 @@ private slots:
     void nouvelleSimulation();
     void montantsAffiches();
     void formeSansCertainsLibelles();
+    void passifTropGrandPourEtreAdditionne();
     void dialogueRafraichitLeTotal();
     void passerALEtapeSuivante_data();
     void passerALEtapeSuivante();
     void bilanDeDepart_data();
     void bilanDeDepart();
     void bilanDesequilibreMaisOnAvance();
+    void bilanSansVerdictQuandUnCoteManque_data();
+    void bilanSansVerdictQuandUnCoteManque();
 };
 
 void TstPassifEcran::nouvelleSimulation()
@@ -129,6 +132,27 @@ void TstPassifEcran::formeSansCertainsLibelles()
     QCOMPARE(texte(&f, "LblTotalPassif"), QStringLiteral("99,50"));
     QCOMPARE(texte(&f, "LblMontantK"), QStringLiteral("<absent>"));
     QCOMPARE(s.nombreMessages(), 0);
+}
+
+// Two loans of 500 000 000 000 000 (a file written elsewhere: the dialog takes 10 characters)
+// cannot be added up: the user is told, the amounts stay as they were, and the program goes on.
+void TstPassifEcran::passifTropGrandPourEtreAdditionne()
+{
+    Programme p(3);
+    Emprunt::Pret pret;
+    pret.depart = QDate(2026, 1, 1);
+    pret.duree = 12;
+    pret.montant = c("500000000000000");
+    Emprunt::ajouter(p.ids.BIL_id, pret);
+    Emprunt::ajouter(p.ids.BIL_id, pret);
+    p.barre()->Image3_Click(3);
+    auto *e = p.ecran<e1_FrmBilanPassif>();
+    QVERIFY(e);
+    QCOMPARE(p.script.appels.size(), 1);
+    QCOMPARE(p.script.appels[0].titre, QStringLiteral("Attention !"));
+    QCOMPARE(p.script.appels[0].texte, QStringLiteral("Les montants du passif sont trop grands pour être additionnés."));
+    QCOMPARE(e->LblMontantEmp->text(), QStringLiteral("0"));
+    QCOMPARE(e->LblTotalPassif->text(), QStringLiteral("0"));
 }
 
 void TstPassifEcran::dialogueRafraichitLeTotal()
@@ -261,6 +285,47 @@ void TstPassifEcran::bilanDesequilibreMaisOnAvance()
     p.ecran<f1_FrmBilanConclusion>()->PctAvant->click();
     QTRY_VERIFY(p.ecran<e1_FrmBilanPassif>());
     QCOMPARE(p.barre()->indexprec, 3);
+}
+
+// When one side cannot be added up (amounts written elsewhere, too large for the program), the
+// user is told and no verdict is given on a total that is not there.
+void TstPassifEcran::bilanSansVerdictQuandUnCoteManque_data()
+{
+    QTest::addColumn<bool>("actifTropGrand");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("actif") << true << "Les montants de l'actif sont trop grands pour être additionnés.";
+    QTest::newRow("passif") << false << "Les montants du passif sont trop grands pour être additionnés.";
+}
+
+void TstPassifEcran::bilanSansVerdictQuandUnCoteManque()
+{
+    QFETCH(bool, actifTropGrand);
+    QFETCH(QString, message);
+    Programme p(4);
+    const Currency enorme = c("500000000000000");
+    if (actifTropGrand) {
+        // Treasury and financial assets of 500 000 000 000 000 each; a supplier of 1000.
+        Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantttc = ? WHERE IMO_BIL_id = ? AND IMO_TIM_id IN (3, 4);"),
+                      {Base::enBase(enorme), p.ids.BIL_id});
+        PassifFournisseur::ajouter(p.ids.BIL_id, QStringLiteral("Dupont"), c("1000"), Currency());
+    } else {
+        // Two loans of 500 000 000 000 000; a treasury of 1000.
+        Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantttc = ? WHERE IMO_BIL_id = ? AND IMO_TIM_id = 4;"),
+                      {Base::enBase(c("1000")), p.ids.BIL_id});
+        Emprunt::Pret pret;
+        pret.depart = QDate(2026, 1, 1);
+        pret.duree = 12;
+        pret.montant = enorme;
+        Emprunt::ajouter(p.ids.BIL_id, pret);
+        Emprunt::ajouter(p.ids.BIL_id, pret);
+    }
+    p.barre()->Image3_Click(4);
+    auto *e = p.ecran<f1_FrmBilanConclusion>();
+    QVERIFY(e);
+    QCOMPARE(p.script.appels.size(), 1);
+    QCOMPARE(p.script.appels[0].texte, message);
+    for (QLabel *l : {e->LblCCLPlus, e->LblCCLMoins, e->LblCCLOK})
+        QVERIFY2(!l->isVisible(), qPrintable(l->objectName()));
 }
 
 QTEST_MAIN(TstPassifEcran)

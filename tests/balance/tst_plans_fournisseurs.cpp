@@ -6,6 +6,7 @@
 #include "balance/e3_FrmBilanPassifFrn.h"
 #include "balance/logic/Passif.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,8 @@ private slots:
     void enregistrerPlan();
     void planTropGrand_data() { deuxDialogues_data(); }
     void planTropGrand();
+    void planAuCentime_data() { deuxDialogues_data(); }
+    void planAuCentime();
     void planVideOuPremiereAnneeNulle_data() { deuxDialogues_data(); }
     void planVideOuPremiereAnneeNulle();
     void supprimerPlan_data() { deuxDialogues_data(); }
@@ -63,6 +66,8 @@ private slots:
     void premierFournisseur();
     void fournisseurExistant();
     void casseDesNoms();
+    void nomTapeApresLesMontants();
+    void nomDebutantCommeUnAutre();
     void supprimerFournisseur();
 };
 
@@ -132,6 +137,28 @@ void TstPlansFournisseurs::planTropGrand()
     saisir(*d, QStringLiteral("10000"), {QStringLiteral("5000"), QStringLiteral("4999,99")});
     d->CmdValider->click();
     QCOMPARE(Outils::compter(QStringLiteral("capital")), 1);
+}
+
+// Amounts are stored to the cent, and the plan is checked on what is stored: 50,015 twice is
+// 50,02 twice (halves to even), 100,04 repaid out of 100,03 received, refused; 50,005 twice is
+// 50,00 twice, within 100,01 received, accepted.
+void TstPlansFournisseurs::planAuCentime()
+{
+    QFETCH(int, genre);
+    SimulationOuverte s;
+    auto d = ouvrir(genre);
+    saisir(*d, QStringLiteral("100,03"), {QStringLiteral("50,015"), QStringLiteral("50,015")});
+    d->CmdValider->click();
+    QCOMPARE(s.nombreMessages(), 1);
+    QVERIFY2(s.dernier().endsWith(QStringLiteral(" sur 3 ans : 100,04.")), qPrintable(s.dernier()));
+    QCOMPARE(Outils::compter(QStringLiteral("capital")), 0);
+    saisir(*d, QStringLiteral("100,01"), {QStringLiteral("50,005"), QStringLiteral("50,005")});
+    d->CmdValider->click();
+    QCOMPARE(s.nombreMessages(), 1);
+    const Passif::LigneCapital l = *Passif::lireCapital(s.ids.BIL_id, genre);
+    QCOMPARE(l.annee[0], c("50"));
+    QCOMPARE(l.annee[1], c("50"));
+    QCOMPARE(l.annee[3], c("100.01"));
 }
 
 void TstPlansFournisseurs::planVideOuPremiereAnneeNulle()
@@ -284,6 +311,66 @@ void TstPlansFournisseurs::casseDesNoms()
     d.CboFournisseur->setEditText(QStringLiteral("L'Atelier"));
     d.CmdAjoutFourn->click();
     QCOMPARE(s.dernier(), QStringLiteral("Message :|L'Atelier existe déjà, voulez-vous modifier ses informations ?"));
+}
+
+// The amounts typed first, then a name that matches a listed supplier but for its case, then a
+// click on "Valider": the name and amounts as typed make a new supplier; leaving the name box is
+// not a choice from the list.
+void TstPlansFournisseurs::nomTapeApresLesMontants()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifFrn d;
+    d.show();
+    d.activateWindow();   // keys and clicks reach the boxes as a user's do
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("1000"), QStringLiteral("500"));
+    d.TxtMontantFourn->setFocus();
+    d.TxtMontantFourn->clear();
+    QTest::keyClicks(d.TxtMontantFourn, QStringLiteral("200"));
+    d.TxtNBJourFourn->clear();
+    QTest::keyClicks(d.TxtNBJourFourn, QStringLiteral("50"));
+    d.CboFournisseur->setFocus();
+    d.CboFournisseur->setEditText(QString());
+    QTest::keyClicks(d.CboFournisseur->lineEdit(), QStringLiteral("DUPONT"));
+    QTest::mouseClick(d.CmdAjoutFourn, Qt::LeftButton);
+    QCOMPARE(s.nombreMessages(), 0);
+    QCOMPARE(d.CboFournisseur->currentText(), QStringLiteral("DUPONT"));
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtImmo FROM dette_fourn WHERE DFO_nom = 'DUPONT'")), c("200"));
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtStock FROM dette_fourn WHERE DFO_nom = 'DUPONT'")), c("50"));
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtImmo FROM dette_fourn WHERE DFO_nom = 'Dupont'")), c("1000"));
+    // Enter in the name box chooses nothing either.
+    d.TxtMontantFourn->setText(QStringLiteral("300"));
+    d.CboFournisseur->setFocus();
+    d.CboFournisseur->setEditText(QString());
+    QTest::keyClicks(d.CboFournisseur->lineEdit(), QStringLiteral("dupont"));
+    QTest::keyClick(d.CboFournisseur->lineEdit(), Qt::Key_Return);
+    QCOMPARE(d.TxtMontantFourn->text(), QStringLiteral("300"));
+    QCOMPARE(d.CboFournisseur->currentText(), QStringLiteral("dupont"));
+    // A supplier picked in the list shows its amounts.
+    d.CboFournisseur->showPopup();
+    QAbstractItemView *liste = d.CboFournisseur->view();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+    QCOMPARE(d.CboFournisseur->currentText(), QStringLiteral("Dupont"));
+    QCOMPARE(d.TxtMontantFourn->text(), QStringLiteral("1000"));
+    QCOMPARE(d.TxtNBJourFourn->text(), QStringLiteral("500"));
+    d.TxtNBJourFourn->setFocus();
+}
+
+// A name typed that begins like a supplier of the list ("Dupont" and "Dupont SA") stays as
+// typed: a new supplier, not the other one modified.
+void TstPlansFournisseurs::nomDebutantCommeUnAutre()
+{
+    SimulationOuverte s;
+    e3_FrmBilanPassifFrn d;
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    fournisseur(d, QStringLiteral("Dupont SA"), QStringLiteral("1000"), QString());
+    d.CboFournisseur->setFocus();
+    fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("200"), QString());
+    QCOMPARE(s.nombreMessages(), 0);
+    QCOMPARE(Outils::compter(QStringLiteral("dette_fourn"), QStringLiteral("DFO_nom"), QStringLiteral("Dupont")), 1);
+    QCOMPARE(montantSql(QStringLiteral("SELECT DFO_mtImmo FROM dette_fourn WHERE DFO_nom = 'Dupont SA'")), c("1000"));
 }
 
 void TstPlansFournisseurs::supprimerFournisseur()

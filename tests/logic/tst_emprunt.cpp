@@ -41,6 +41,9 @@ private slots:
     void totauxAvecInteret();
     void totauxSurTroisAnnees();
     void deuxEmpruntsArrondisUneFois();
+    void totauxDepuisAvrilAvecAssurance();
+    void pretCourtEnFinDAnnee();
+    void pretAvecAssuranceEtPretCourtAdditionnes();
     void tableauPremiereAnnee();
     void tableauRembourseAvantLaFin();
     void mtInteretTotalDepuisLaBase();
@@ -217,6 +220,87 @@ void TstEmprunt::deuxEmpruntsArrondisUneFois()
     const Totaux z = totaux({pret("5000", "5", "0", 0, QDate(2026, 1, 1)), pret("5000", "5", "0", 12, QDate())});
     QCOMPARE(z.MtAnnuiteTot1, c("0"));
     QCOMPARE(z.MtA1Tot, c("0"));
+}
+
+// 15 000 at 4,5 % plus 0,4 % of insurance from April over 30 months (ends in September of year 3).
+// r = 4,9 / 100 / 12 = 0,0040833... -> 0,0041 (the insurance is added before the rate is cut
+// to 4 decimals). q = 1,0041^30, each product to 4 decimals: 1,0041 1,0082 1,0123 1,0165 ...
+// 1,1306. a = 15 000 x 0,0041 = 61,5; M = 61,5 / (1 - 1 / 1,1306) = 61,5 / 0,1155138... =
+// 532,4035 -> 532,40. Months: 13 - 4 = 9 in year 1, then 12, then 30 - 21 = 9.
+// Interest (K x 0,0041 to 4 decimals, K reduced by 532,40 - i):
+//  year 1: 61,5000 59,5693 57,6307 55,6842 53,7296 51,7671 49,7965 47,8178 45,8310
+//          = 483,3262 -> 483,33; K at the end of the year 10 691,7262
+//  year 2: 43,8361 41,8330 39,8216 37,8021 35,7742 33,7381 31,6935 29,6406 27,5793 25,5096
+//          23,4313 21,3445 = 392,0039 -> 392,00; K 4694,9301
+//  year 3: 19,2492 17,1453 15,0328 12,9115 10,7816 8,6430 6,4956 4,3394 2,1743
+//          = 96,7727 -> 96,77; the last month leaves 530,3285 - 530,2257 = 0,1028 < 1 -> 0
+// Payments: 9 x 532,40 = 4791,60; 12 x 532,40 = 6388,80; 9 x 532,40 = 4791,60.
+void TstEmprunt::totauxDepuisAvrilAvecAssurance()
+{
+    QCOMPARE(Emprunt::tauxMensuel(c("4.5"), c("0.4")), c("0.0041"));
+    QCOMPARE(TabAmortPuissance(c("1.0041"), 30), c("1.1306"));
+    QCOMPARE(Emprunt::mensualite(c("15000"), c("0.0041"), 30), c("532.40"));
+    const Totaux t = totaux({pret("15000", "4.5", "0.4", 30, QDate(2026, 4, 10))});
+    QCOMPARE(t.MtAnnuiteTot1, c("4791.60"));
+    QCOMPARE(t.MtAnnuiteTot2, c("6388.80"));
+    QCOMPARE(t.MtAnnuiteTot3, c("4791.60"));
+    QCOMPARE(t.MtA1Tot, c("483.33"));
+    QCOMPARE(t.MtA2Tot, c("392.00"));
+    QCOMPARE(t.MtA3Tot, c("96.77"));
+}
+
+// 2900 at 6 % from November over 6 months: r = 6 / 1200 = 0,005.
+// q = 1,005^6: 1,005; 1,010025 -> 1,0100; 1,01505 -> 1,0150 (a half, to the even neighbour);
+// 1,020075 -> 1,0201; 1,0252005 -> 1,0252; 1,030326 -> 1,0303.
+// a = 2900 x 0,005 = 14,5; M = 14,5 / (1 - 1 / 1,0303) = 14,5 / 0,0294088... = 493,0479 -> 493,05.
+// Months: November and December in year 1, the 4 others in year 2, none in year 3.
+//  month 1: i = 14,5000, a = 478,55, K = 2421,45
+//  month 2: i = 2421,45 x 0,005 = 12,10725 -> 12,1072 (a half, to even); K = 1940,5072
+//  year 1 interest 26,6072 -> 26,61; year 2: 9,7025 + 7,2858 + 4,8570 + 2,4160 = 24,2613
+//  -> 24,26, the last month leaving 483,2025 - 490,6340 < 1 -> 0.
+// Payments 2 x 493,05 = 986,10 and 4 x 493,05 = 1972,20.
+// On screen (principal as shown taken off K): 493,05 / 14,50 / 478,55 / 2421,45 and
+// 493,05 / 12,11 / 480,94 (493,05 - 12,1072 = 480,9428) / 1940,51; totals 986,10, 26,61, 959,49.
+void TstEmprunt::pretCourtEnFinDAnnee()
+{
+    QCOMPARE(TabAmortPuissance(c("1.005"), 6), c("1.0303"));
+    const Totaux t = totaux({pret("2900", "6", "0", 6, QDate(2026, 11, 3))});
+    QCOMPARE(t.MtAnnuiteTot1, c("986.10"));
+    QCOMPARE(t.MtAnnuiteTot2, c("1972.20"));
+    QCOMPARE(t.MtAnnuiteTot3, c("0"));
+    QCOMPARE(t.MtA1Tot, c("26.61"));
+    QCOMPARE(t.MtA2Tot, c("24.26"));
+    QCOMPARE(t.MtA3Tot, c("0"));
+
+    const Tableau e = Emprunt::tableauPremiereAnnee(c("2900"), c("0.005"), 6, 11);
+    QCOMPARE(int(e.lignes.size()), 2);
+    QCOMPARE(e.lignes[0].mensualite, c("493.05"));
+    QCOMPARE(e.lignes[0].interet, c("14.50"));
+    QCOMPARE(e.lignes[0].amortissement, c("478.55"));
+    QCOMPARE(e.lignes[0].capitalRestant, c("2421.45"));
+    QCOMPARE(e.lignes[1].interet, c("12.11"));
+    QCOMPARE(e.lignes[1].amortissement, c("480.94"));
+    QCOMPARE(e.lignes[1].capitalRestant, c("1940.51"));
+    QCOMPARE(e.totalMensualites, c("986.10"));
+    QCOMPARE(e.totalInterets, c("26.61"));
+    QCOMPARE(e.totalAmortissements, c("959.49"));
+}
+
+// The two loans above together: interest is added with its 4 decimals and rounded once.
+//  year 1: 483,3262 + 26,6072 = 509,9334 -> 509,93 (the rounded figures would give 509,94)
+//  year 2: 392,0039 + 24,2613 = 416,2652 -> 416,27 (the rounded figures would give 416,26)
+//  year 3: 96,7727 -> 96,77
+// Payments: 4791,60 + 986,10 = 5777,70; 6388,80 + 1972,20 = 8361,00; 4791,60.
+void TstEmprunt::pretAvecAssuranceEtPretCourtAdditionnes()
+{
+    const Totaux t = totaux({pret("15000", "4.5", "0.4", 30, QDate(2026, 4, 10)),
+                             pret("2900", "6", "0", 6, QDate(2026, 11, 3))});
+    QCOMPARE(t.MtAnnuiteTot1, c("5777.70"));
+    QCOMPARE(t.MtAnnuiteTot2, c("8361.00"));
+    QCOMPARE(t.MtAnnuiteTot3, c("4791.60"));
+    QCOMPARE(t.MtA1Tot, c("509.93"));
+    QCOMPARE(t.MtA2Tot, c("416.27"));
+    QCOMPARE(t.MtA3Tot, c("96.77"));
 }
 
 void TstEmprunt::tableauPremiereAnnee()
