@@ -38,6 +38,7 @@ private slots:
     void etape0NouvelEntrepreneur();
     void etape0ChoisirUnEntrepreneur();
     void etape0CorrigerLePrenom();
+    void etape0NomTapeNestPasUnChoix();
     void etape0NomVide();
     void etape0DrapeauDejaPlusHaut();
     void etape0ChampRefuse();
@@ -265,6 +266,29 @@ void TstEtapesProfil::etape0CorrigerLePrenom()
     QCOMPARE(Sql::valeur("SELECT UTI_prenom FROM utilisateur WHERE UTI_id = ?", {martin}).toString(), QStringLiteral("Paul"));
     QVERIFY(projet("PJT_UTI_id").toInt() != martin);
     QCOMPARE(VG.UTI_id, projet("PJT_UTI_id").toInt());
+}
+
+void TstEtapesProfil::etape0NomTapeNestPasUnChoix()
+{
+    // A surname typed that matches a listed one but for its case, then the box left: that is not a
+    // choice from the list. Taking it as one would load Martin's profile under the typed one and
+    // then overwrite his first name.
+    const int martin = Sql::inserer("INSERT INTO utilisateur (UTI_nom, UTI_prenom, UTI_age) VALUES ('Martin', 'Paul', 40)");
+    creer();
+    c1_FrmQuiSuisJe1 *e = ecran<c1_FrmQuiSuisJe1>();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    e->Combo1->setFocus();
+    QTest::keyClicks(e->Combo1->lineEdit(), QStringLiteral("MARTIN"));
+    e->Text1->setFocus();                                    // the box is left
+    QApplication::processEvents();
+    QCOMPARE(e->Combo1->currentText(), QStringLiteral("MARTIN"));
+    QVERIFY(e->Text1->text().isEmpty());
+    QTest::keyClicks(e->Text1, QStringLiteral("Luc"));
+    avancer();
+    QCOMPARE(Outils::compter("utilisateur"), 2);
+    QCOMPARE(Sql::valeur("SELECT UTI_prenom FROM utilisateur WHERE UTI_id = ?", {martin}).toString(), QStringLiteral("Paul"));
+    QCOMPARE(Sql::valeur("SELECT UTI_nom FROM utilisateur WHERE UTI_id = ?", {VG.UTI_id}).toString(), QStringLiteral("MARTIN"));
 }
 
 void TstEtapesProfil::etape0NomVide()
