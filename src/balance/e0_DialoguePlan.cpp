@@ -131,7 +131,8 @@ void DialoguePlanPassif::Supprimer_Click()
                                                      QString()));
             return;
         }
-        if (!Messages::question(this, QStringLiteral("Message :"), m_textes.question))
+        if (!Messages::question(this, QStringLiteral("Message :"), m_textes.question, Messages::Icone::Information,
+                                Messages::Defaut::Non))
             return;
         Passif::supprimerCapital(ligne->id);
     } catch (const ErreurSql &e) {

@@ -333,7 +333,8 @@ void e3_FrmBilanPassifApp::CmdSupprAsso_Click()
             return;
         }
         if (!Messages::question(this, QStringLiteral("Message :"),
-                                QStringLiteral("Voulez-vous vraiment supprimer ") + nom + QStringLiteral(" ?")))
+                                QStringLiteral("Voulez-vous vraiment supprimer ") + nom + QStringLiteral(" ?"),
+                                Messages::Icone::Information, Messages::Defaut::Non))
             return;
         PassifApport::supprimer(VG.CAP_id, associe->id);
         RecalculerApport();
@@ -408,7 +409,8 @@ void e3_FrmBilanPassifApp::cmdvalidBilanP_Click()
 
 void e3_FrmBilanPassifApp::CmdSupprApp_Click()
 {
-    if (!Messages::question(this, QStringLiteral("Message :"), QStringLiteral("Voulez-vous vraiment supprimer l'apport ?")))
+    if (!Messages::question(this, QStringLiteral("Message :"), QStringLiteral("Voulez-vous vraiment supprimer l'apport ?"),
+                            Messages::Icone::Information, Messages::Defaut::Non))
         return;
     try {
         Passif::supprimerCapital(VG.CAP_id);

@@ -155,7 +155,8 @@ void e3_FrmBilanPassifFrn::CmdSupprFourn_Click()
             return;
         }
         if (!Messages::question(this, QStringLiteral("Message :"), QStringLiteral("Voulez-vous vraiment supprimer ") + nom
-                                                                         + QStringLiteral(" ?")))
+                                                                         + QStringLiteral(" ?"),
+                                Messages::Icone::Information, Messages::Defaut::Non))
             return;
         IdFournisseur = dette->id;
         PassifFournisseur::supprimer(VG.BIL_id, IdFournisseur);

@@ -420,7 +420,8 @@ void e4_FrmBilanPassifEmp::cmdSupprEmp_Click()
     try {
         const int id = CboEmp->currentData().toInt();
         if (!Messages::question(this, QStringLiteral("Message :"),
-                                QStringLiteral("Voulez-vous vraiment supprimer l'emprunt %1 ?").arg(numero)))
+                                QStringLiteral("Voulez-vous vraiment supprimer l'emprunt %1 ?").arg(numero),
+                                Messages::Icone::Information, Messages::Defaut::Non))
             return;
         Emprunt::supprimer(VG.BIL_id, id);
         MtTotalEmprunts = Emprunt::totalEmprunte(VG.BIL_id);
