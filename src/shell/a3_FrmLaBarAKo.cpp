@@ -192,10 +192,11 @@ void a3_FrmLaBarAKo::Image3_MouseMove(int Index)
     dispositionStandard(indexprec);
     Label3[Index]->move(Label3[Index]->x() + tw(400), Label3[Index]->y() + tw(200));
     if (Index + 1 < Navigation::NombreEtapes) {
-        int hautPuce = tw(840 + Index * 720) , hautLibelle = tw(960 + Index * 720);
-        // The next step makes room for the larger bullet; every later one keeps the usual spacing.
-        hautPuce += tw(1120);
-        hautLibelle += tw(960);
+        // The next step makes room for the larger bullet: its bullet 1120 below this one, its
+        // caption 960 below this caption as just moved down, so that it stays level with its
+        // bullet. Every later step keeps the usual spacing.
+        int hautPuce = tw(840 + Index * 720) + tw(1120);
+        int hautLibelle = Label3[Index]->y() + tw(960);
         for (int i = Index + 1; i < Navigation::NombreEtapes; ++i) {
             Image3[i]->move(Image3[i]->x(), hautPuce);
             Label3[i]->move(Label3[i]->x(), hautLibelle);

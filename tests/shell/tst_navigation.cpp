@@ -184,7 +184,11 @@ void TstNavigation::survol()
     QCOMPARE(b->IndexSurvol, k);
     QCOMPARE(b->Label3[k]->pos(), QPoint(tw(840) + tw(400), tw(960 + 720 * k) + tw(200)));
     QCOMPARE(b->Image3[k + 1]->y(), tw(840 + 720 * k) + tw(1120));
-    QCOMPARE(b->Label3[k + 1]->y(), tw(960 + 720 * k) + tw(960));
+    // The next caption is placed from the hovered caption after its move: 960 + 720k + 200,
+    // then + 960, so it stays 160 twips below its bullet's top (840 + 720k + 1120) as in the
+    // standard layout's 120, not above it.
+    QCOMPARE(b->Label3[k + 1]->y(), tw(960 + 720 * k) + tw(200) + tw(960));
+    QVERIFY(b->Label3[k + 1]->y() > b->Image3[k + 1]->y());
     for (int i = k + 2; i < 12; ++i) {
         QCOMPARE(b->Image3[i]->y(), b->Image3[i - 1]->y() + tw(720));
         QCOMPARE(b->Label3[i]->y(), b->Label3[i - 1]->y() + tw(720));
