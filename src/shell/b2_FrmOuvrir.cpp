@@ -111,6 +111,8 @@ int b2_FrmOuvrir::selection() const
 
 void b2_FrmOuvrir::CmdValidPjt_Click()
 {
+    if (m_ouverte)
+        return;
     const int pjt = selection();
     if (pjt == 0) {
         Messages::information(a1_FrmMDI::instance(), QStringLiteral("Attention !"),
@@ -134,6 +136,7 @@ void b2_FrmOuvrir::CmdValidPjt_Click()
     VG.CDR_id = c.CDR_id;
     VG.UTI_id = c.UTI_id;
     VG.CAP_id = c.CAP_id;
+    m_ouverte = true;
     if (auto *fenetre = a1_FrmMDI::instance())
         fenetre->ouvrirSimulation();
 }

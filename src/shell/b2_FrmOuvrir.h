@@ -34,6 +34,9 @@ public:
 private:
     void remplir();
     ModeleSimulations *m_modele;
+    // A simulation was opened from this list, which is on its way out: a double click also
+    // activates its line, and that second call must not open the simulation again.
+    bool m_ouverte = false;
     // The simulation of the selected line (each line keeps its own PJT_id), 0 when none.
     int selection() const;
 };

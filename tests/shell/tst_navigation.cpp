@@ -41,6 +41,7 @@ private slots:
     void listeSupprimeLaSimulationChoisie();
     void listeSansSelectionEtLignesSansNom();
     void listeParPages();
+    void listeDoubleClicOuvreUneFois();
 
 private:
     // Creates a simulation through the start screen.
@@ -403,6 +404,37 @@ void TstNavigation::listeParPages()
     l->CmdValidPjt->click();
     QApplication::processEvents();
     QCOMPARE(Sql::valeur("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?", {VG.PJT_id}).toString(), QStringLiteral("S301"));
+}
+
+namespace {
+int g_lecturesContexte = 0;
+void compterLecturesContexte(const QString &sql)
+{
+    if (sql.startsWith(QLatin1String("SELECT PJT_id FROM projet WHERE PJT_id")))
+        ++g_lecturesContexte;
+}
+} // namespace
+
+void TstNavigation::listeDoubleClicOuvreUneFois()
+{
+    creer("A");
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    m_w->depart()->CmdOpenPjt->click();
+    b2_FrmOuvrir *l = m_w->liste();
+    QApplication::processEvents();
+    const QRect ligne = l->LstPjt->visualRect(l->modele()->index(0, 0));
+    g_lecturesContexte = 0;
+    Sql::surveiller(compterLecturesContexte);
+    QTest::mouseClick(l->LstPjt->viewport(), Qt::LeftButton, {}, ligne.center());
+    QTest::mouseDClick(l->LstPjt->viewport(), Qt::LeftButton, {}, ligne.center());
+    QApplication::processEvents();
+    Sql::surveiller(nullptr);
+    // One double click is one opening: the context read once, one bar, step 0 loaded once.
+    QCOMPARE(g_lecturesContexte, 1);
+    QVERIFY(m_w->barre());
+    QCOMPARE(etapeAffichee(), 0);
+    QCOMPARE(m_w->zone()->subWindowList().size(), 2);   // the bar and step 0
 }
 
 QTEST_MAIN(TstNavigation)
