@@ -145,7 +145,10 @@ void a1_FrmMDI::afficherListe()
     if (!m_liste) {
         m_liste = new b2_FrmOuvrir;
         QMdiSubWindow *sub = ajouter(m_liste, true);
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        // A title bar with the icon and the close button (which needs the system menu), and
+        // neither minimise nor maximise: the list has no cancel button, so this is the way back.
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
         sub->show();
         m_liste->load();
     }

@@ -21,6 +21,10 @@
 #include <QListView>
 #include "shell/logic/ModeleSimulations.h"
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -42,6 +46,7 @@ private slots:
     void listeSansSelectionEtLignesSansNom();
     void listeParPages();
     void listeDoubleClicOuvreUneFois();
+    void listeSeFermeParSaCroix();
 
 private:
     // Creates a simulation through the start screen.
@@ -435,6 +440,31 @@ void TstNavigation::listeDoubleClicOuvreUneFois()
     QVERIFY(m_w->barre());
     QCOMPARE(etapeAffichee(), 0);
     QCOMPARE(m_w->zone()->subWindowList().size(), 2);   // the bar and step 0
+}
+
+void TstNavigation::listeSeFermeParSaCroix()
+{
+    // The list has no cancel button: its title bar's close button takes the user back.
+    m_w->depart()->CmdOpenPjt->click();
+    auto *cadre = qobject_cast<QMdiSubWindow *>(m_w->liste()->parentWidget());
+    QVERIFY(cadre);
+    QStyleOptionTitleBar opt;
+    opt.initFrom(cadre);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = cadre->windowFlags();
+    opt.titleBarState = cadre->windowState();
+    opt.text = cadre->windowTitle();
+    opt.icon = cadre->windowIcon();
+    opt.rect = QRect(0, 0, cadre->width(), cadre->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, cadre));
+    const QRect croix = cadre->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, cadre);
+    QVERIFY(croix.isValid());
+    QMouseEvent survol(QEvent::MouseMove, QPointF(croix.center()), QPointF(cadre->mapToGlobal(croix.center())),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cadre, &survol);
+    QTest::mouseClick(cadre, Qt::LeftButton, {}, croix.center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_w->liste());
+    QVERIFY(m_w->depart());
 }
 
 QTEST_MAIN(TstNavigation)
