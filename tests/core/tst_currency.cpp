@@ -137,6 +137,10 @@ void TstCurrency::arrondiDouble_data()
     QTest::newRow("entier pair") << 2.5 << 0 << 2.0;
     QTest::newRow("entier impair") << 3.5 << 0 << 4.0;
     QTest::newRow("zero negatif") << -0.001 << 2 << 0.0;
+    // The largest double is a whole number: rounding leaves it, it does not turn it into infinity
+    // (its 15-digit text, 1.79769313486232e308, is beyond the largest double).
+    QTest::newRow("plus grand double") << std::numeric_limits<double>::max() << 2 << std::numeric_limits<double>::max();
+    QTest::newRow("plus petit double") << std::numeric_limits<double>::lowest() << 0 << std::numeric_limits<double>::lowest();
 }
 
 void TstCurrency::arrondiDouble()
