@@ -1,6 +1,6 @@
 // Steps 0 and 1 and the guide, driven offscreen through the main window: what the user sees,
 // what moving on writes, and the progress flag.
-#include "TestSupport.h"
+#include "TestFenetre.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "profile/c3_FrmQuiSuisJe3.h"
@@ -28,7 +28,7 @@
 
 using Graphique::tw;
 
-class TstEtapesProfil : public QObject {
+class TstEtapesProfil : public TestFenetre {
     Q_OBJECT
 private slots:
     void init();
@@ -69,28 +69,16 @@ private:
     {
         return Sql::valeur(QStringLiteral("SELECT %1 FROM projet WHERE PJT_id = ?").arg(colonne), {VG.PJT_id});
     }
-
-    QTemporaryDir m_dossier;
-    Messages::Script m_script;
-    a1_FrmMDI *m_w = nullptr;
 };
 
 void TstEtapesProfil::init()
 {
-    m_script = Messages::Script();
-    Messages::installer(&m_script);
-    QFile::remove(m_dossier.filePath("Ventorel.mdb"));
-    m_w = new a1_FrmMDI(m_dossier.filePath("Ventorel.mdb"));
-    m_w->resize(1280, 900);
-    m_w->show();
+    ouvrirFenetre();
 }
 
 void TstEtapesProfil::cleanup()
 {
-    delete m_w;
-    m_w = nullptr;
-    Messages::installer(nullptr);
-    Base::fermer();
+    fermerFenetre();
 }
 
 void TstEtapesProfil::creer()

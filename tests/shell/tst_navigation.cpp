@@ -1,5 +1,5 @@
 // The navigation bar, the progress flag and the simulation list, driven offscreen.
-#include "TestSupport.h"
+#include "TestFenetre.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
@@ -30,7 +30,7 @@
 
 using Graphique::tw;
 
-class TstNavigation : public QObject {
+class TstNavigation : public TestFenetre {
     Q_OBJECT
 private slots:
     void init();
@@ -54,28 +54,16 @@ private:
     // Steps 0 and 1 want their data before moving on: the least they accept.
     void remplir(EcranEtape *e);
     int etapeAffichee() const { return m_w->barre()->ecran() ? m_w->barre()->ecran()->index() : -1; }
-
-    QTemporaryDir m_dossier;
-    Messages::Script m_script;
-    a1_FrmMDI *m_w = nullptr;
 };
 
 void TstNavigation::init()
 {
-    m_script = Messages::Script();
-    Messages::installer(&m_script);
-    QFile::remove(m_dossier.filePath("Ventorel.mdb"));
-    m_w = new a1_FrmMDI(m_dossier.filePath("Ventorel.mdb"));
-    m_w->resize(1280, 900);
-    m_w->show();
+    ouvrirFenetre();
 }
 
 void TstNavigation::cleanup()
 {
-    delete m_w;
-    m_w = nullptr;
-    Messages::installer(nullptr);
-    Base::fermer();
+    fermerFenetre();
 }
 
 void TstNavigation::creer(const QString &nom)

@@ -1,6 +1,6 @@
 // Odd input in the real boxes of the screens, typed or pasted: every value is stored exactly as the
 // box shows it, or refused with a message; never a crash, never a silent 0.
-#include "TestSupport.h"
+#include "TestFenetre.h"
 #include "balance/d1_FrmBilanActif.h"
 #include "balance/d3_FrmBilanActifCor.h"
 #include "balance/d4_FrmBilanActifFin.h"
@@ -62,7 +62,7 @@ template <class T> T *trouver(QWidget *w) { auto *t = qobject_cast<T *>(w); retu
 
 } // namespace
 
-class TstSaisies : public QObject {
+class TstSaisies : public TestFenetre {
     Q_OBJECT
 private slots:
     void init();
@@ -81,28 +81,16 @@ private:
     // Fills what steps 0 and 1 need, then moves on to step `etape`.
     void allerA(int etape);
     bool refuse() const;
-
-    QTemporaryDir m_dossier;
-    Messages::Script m_script;
-    a1_FrmMDI *m_w = nullptr;
 };
 
 void TstSaisies::init()
 {
-    m_script = Messages::Script();
-    Messages::installer(&m_script);
-    QFile::remove(m_dossier.filePath("Ventorel.mdb"));
-    m_w = new a1_FrmMDI(m_dossier.filePath("Ventorel.mdb"));
-    m_w->resize(1280, 900);
-    m_w->show();
+    ouvrirFenetre();
 }
 
 void TstSaisies::cleanup()
 {
-    delete m_w;
-    m_w = nullptr;
-    Messages::installer(nullptr);
-    Base::fermer();
+    fermerFenetre();
 }
 
 void TstSaisies::creer(const QString &nom)
