@@ -5,6 +5,7 @@
 #include "balance/d5_FrmBilanActifStkMat.h"
 #include "balance/d6_FrmBilanActifStkPrd.h"
 #include "balance/d_ActifCommun.h"
+#include "shell/Images.h"
 #include "balance/logic/ActifSaisie.h"
 #include "balance/logic/ActifTotaux.h"
 #include "core/Nombres.h"
@@ -119,7 +120,7 @@ d1_FrmBilanActif::d1_FrmBilanActif(QWidget *parent) : EcranEtape(2, parent)
     unite(QStringLiteral("€"), 488);
     Picture2 = new ZoneCliquable(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setPixmap(ActifCommun::imageInformation(24));
+    Picture2->setPixmap(Images::information(24));
     Picture2->setGeometry(XBouton, 488, 24, 24);
     Picture2->setCursor(Qt::PointingHandCursor);
     Picture2->setToolTip(QStringLiteral("Trésorerie de sécurité"));

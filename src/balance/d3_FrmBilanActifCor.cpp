@@ -1,5 +1,6 @@
 #include "balance/d3_FrmBilanActifCor.h"
 #include "balance/d_ActifCommun.h"
+#include "shell/Images.h"
 #include "shell/Messages.h"
 #include "shell/ZoneCliquable.h"
 
@@ -28,7 +29,7 @@ d3_FrmBilanActifCor::d3_FrmBilanActifCor(QWidget *parent)
 
     Picture1 = new ZoneCliquable(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(ActifCommun::imageInformation(22));
+    Picture1->setPixmap(Images::information(22));
     Picture1->setGeometry(nom->x() - 30, nom->y() + 1, 22, 22);
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture1->setToolTip(QStringLiteral("Véhicule particulier / Véhicule utilitaire"));

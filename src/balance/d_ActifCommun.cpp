@@ -4,25 +4,8 @@
 #include "shell/Messages.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace ActifCommun {
-
-QPixmap imageInformation(int cote)
-{
-    QPixmap pm(cote, cote);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Images::Encre);
-    p.drawEllipse(QRectF(1, 1, cote - 2, cote - 2));
-    p.setBrush(Qt::white);
-    const double u = cote / 16.0;
-    p.drawEllipse(QRectF(7 * u, 3 * u, 2 * u, 2 * u));
-    p.drawRoundedRect(QRectF(7 * u, 6.5 * u, 2 * u, 6.5 * u), u * 0.5, u * 0.5);
-    return pm;
-}
 
 QLabel *libelle(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur)
 {

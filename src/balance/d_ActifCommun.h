@@ -12,9 +12,6 @@ class QWidget;
 // Small pieces shared by the assets screens.
 namespace ActifCommun {
 
-// The "i" picture of the information buttons.
-QPixmap imageInformation(int cote);
-
 // A label at a place, named.
 QLabel *libelle(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur = 22);
 

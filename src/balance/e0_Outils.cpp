@@ -1,4 +1,5 @@
 #include "balance/e0_Outils.h"
+#include "shell/Images.h"
 #include "shell/FiltreSaisie.h"
 #include "storage/ErreurSql.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVariant>
 
 namespace OutilsPassif {
@@ -117,7 +117,7 @@ QLabel *pictoInfo(QWidget *parent, const char *nom, int x, int y)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(nom));
-    l->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    l->setPixmap(Images::information(32));
     l->setGeometry(x, y, 32, 32);
     return l;
 }

@@ -14,31 +14,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 using namespace Formulaire;
-
-namespace {
-
-// The picture beside the guide's line: a blue disc with a white "i".
-QPixmap pictoGuide(int cote)
-{
-    QPixmap pm(cote, cote);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Images::Encre);
-    p.drawEllipse(QRectF(1, 1, cote - 2, cote - 2));
-    p.setBrush(Qt::white);
-    const double u = cote / 10.0;
-    p.drawEllipse(QRectF(4.3 * u, 2 * u, 1.4 * u, 1.4 * u));
-    p.drawRoundedRect(QRectF(4.4 * u, 4.2 * u, 1.2 * u, 4 * u), 0.4 * u, 0.4 * u);
-    return pm;
-}
-
-} // namespace
 
 c2_FrmQuiSuisJe2::c2_FrmQuiSuisJe2(QWidget *parent) : EcranEtape(1, parent)
 {
@@ -93,7 +71,7 @@ c2_FrmQuiSuisJe2::c2_FrmQuiSuisJe2(QWidget *parent) : EcranEtape(1, parent)
     // The guide on subsidies and exemptions.
     Picture4 = new ZoneCliquable(this);
     Picture4->setObjectName(QStringLiteral("Picture4"));
-    Picture4->setPixmap(pictoGuide(28));
+    Picture4->setPixmap(Images::information(28));
     Picture4->setGeometry(xl, 430, 28, 28);
     Label4 = new ZoneCliquable(this);
     Label4->setObjectName(QStringLiteral("Label4"));

@@ -15,6 +15,9 @@ QPixmap logo(const QSize &taille);
 QIcon icone();
 
 enum class Bouton { Nouveau, Ouvrir, Presentation, Quitter };
+
+// The "i" of the information buttons and pictures: a blue disc with a white letter.
+QPixmap information(int cote);
 QPixmap bouton(Bouton genre, int cote);
 
 } // namespace Images
