@@ -104,7 +104,7 @@ void a3_FrmLaBarAKo::placer()
         hauteur = sub->mdiArea()->viewport()->height();
     cadre->setGeometry(0, 0, tw(Graphique::LargeurBarre), hauteur);
     // "Retour au menu" below the last step, or at the foot of the bar when there is room.
-    const int haut = qMax(tw(840 + 12 * 720 + 520), hauteur - tw(720));
+    const int haut = qMax(tw(9600), hauteur - tw(720));
     Command1->setGeometry(tw(GauchePuce), haut, 36, 36);
     Label6_12->setGeometry(tw(840), haut, tw(1900), 36);
     if (m_ecran)
