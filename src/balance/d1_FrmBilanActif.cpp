@@ -207,7 +207,7 @@ void d1_FrmBilanActif::Picture2_Click()
 
 bool d1_FrmBilanActif::enregistrer()
 {
-    const std::optional<Currency> montant = ActifCommun::lireMontant(txtGetNomP->text());
+    const std::optional<Currency> montant = Nombres::lireMontantPositifOuZero(txtGetNomP->text());
     if (!montant) {
         ActifCommun::refuserMontant(window(), QStringLiteral("Trésorerie de sécurité"), txtGetNomP->text());
         txtGetNomP->setFocus();

@@ -52,13 +52,13 @@ void d4_FrmBilanActifFin::Command1_Click()
     if (!m_lu)
         return;
     // An empty box counts as 0; amounts are kept to the cent, as shown.
-    const std::optional<Currency> actions = ActifCommun::lireMontant(Actions->text());
+    const std::optional<Currency> actions = Nombres::lireMontantPositifOuZero(Actions->text());
     if (!actions) {
         ActifCommun::refuserMontant(this, Label2->text(), Actions->text());
         Actions->setFocus();
         return;
     }
-    const std::optional<Currency> caution = ActifCommun::lireMontant(Caution->text());
+    const std::optional<Currency> caution = Nombres::lireMontantPositifOuZero(Caution->text());
     if (!caution) {
         ActifCommun::refuserMontant(this, Label1->text(), Caution->text());
         Caution->setFocus();

@@ -15,14 +15,6 @@ QLabel *libelle(QWidget *parent, const char *nom, const QString &texte, int x, i
     return l;
 }
 
-std::optional<Currency> lireMontant(const QString &texte)
-{
-    const std::optional<Currency> m = Nombres::lireMontantOuZero(texte);
-    if (!m || *m < Currency())
-        return std::nullopt;
-    return m;
-}
-
 void refuserMontant(QWidget *parent, const QString &ou, const QString &texte)
 {
     refuser(parent, QStringLiteral("« %1 » n'est pas un montant valide (%2).\nVeuillez le corriger.").arg(texte, ou));

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "core/Currency.h"
-
-#include <QPixmap>
 #include <QString>
-#include <optional>
 
 class QLabel;
 class QWidget;
@@ -14,10 +10,6 @@ namespace ActifCommun {
 
 // A label at a place, named.
 QLabel *libelle(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur = 22);
-
-// Amount typed into a box of these screens: an empty box counts as 0; text that is not an amount
-// (pasted letters, a sign, a figure too large) gives nothing.
-std::optional<Currency> lireMontant(const QString &texte);
 
 // Tells the user that a box holds no valid amount; `ou` names the box ("Prix HT, ligne 3").
 void refuserMontant(QWidget *parent, const QString &ou, const QString &texte);

@@ -27,7 +27,7 @@ constexpr int XHt = 282, LPrix = 100, XOui = 398, XNon = 452, XTtc = 512;
 // A box's amount for the live figures: what is not an amount counts for nothing.
 Currency montantOuZero(const QLineEdit *zone)
 {
-    return ActifCommun::lireMontant(zone->text()).value_or(Currency());
+    return Nombres::lireMontantPositifOuZero(zone->text()).value_or(Currency());
 }
 
 QString nomObjet(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
@@ -178,7 +178,7 @@ void d_DialogueImmo::prixht_Change(int i)
     }
     if (Chargement == 0 && Recalcul <= 0) {
         ++Recalcul;
-        if (const std::optional<Currency> ht = ActifCommun::lireMontant(zone->text())) {
+        if (const std::optional<Currency> ht = Nombres::lireMontantPositifOuZero(zone->text())) {
             try {
                 prixttc[i]->setText(Nombres::formater(Actif::ttcDepuisHt(*ht, Opt1[i]->isChecked()), FormatMontant));
             } catch (const CurrencyOverflow &) {
@@ -201,7 +201,7 @@ void d_DialogueImmo::prixttc_Change(int i)
     }
     if (Chargement == 0 && Recalcul <= 0) {
         ++Recalcul;
-        if (const std::optional<Currency> ttc = ActifCommun::lireMontant(zone->text())) {
+        if (const std::optional<Currency> ttc = Nombres::lireMontantPositifOuZero(zone->text())) {
             try {
                 prixht[i]->setText(Nombres::formater(Actif::htDepuisTtc(*ttc, Opt1[i]->isChecked()), FormatMontant));
             } catch (const CurrencyOverflow &) {
@@ -261,8 +261,8 @@ void d_DialogueImmo::Command1_Click()
         Actif::LigneImmo l;
         l.nom = nom;
         l.tva = Opt1[i]->isChecked();
-        const std::optional<Currency> ht = ActifCommun::lireMontant(prixht[i]->text());
-        const std::optional<Currency> ttc = ActifCommun::lireMontant(prixttc[i]->text());
+        const std::optional<Currency> ht = Nombres::lireMontantPositifOuZero(prixht[i]->text());
+        const std::optional<Currency> ttc = Nombres::lireMontantPositifOuZero(prixttc[i]->text());
         if (!ht || !ttc) {
             QLineEdit *fautif = ht ? prixttc[i] : prixht[i];
             ActifCommun::refuserMontant(this, QStringLiteral("%1, ligne %2").arg(ht ? QStringLiteral("Prix TTC") : QStringLiteral("Prix HT")).arg(i + 1),

@@ -203,11 +203,11 @@ void d_DialogueStock::prixht_Change(int i)
     }
     if (Chargement == 0 && Recalcul <= 0) {
         ++Recalcul;
-        const std::optional<Currency> pu = ActifCommun::lireMontant(zone->text());
+        const std::optional<Currency> pu = Nombres::lireMontantPositifOuZero(zone->text());
         const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
         const QString texteTaux = Montanttva[i]->currentText();
         const std::optional<Currency> taux =
-            texteTaux.isEmpty() ? std::optional<Currency>(Currency()) : ActifCommun::lireMontant(texteTaux);
+            texteTaux.isEmpty() ? std::optional<Currency>(Currency()) : Nombres::lireMontantPositifOuZero(texteTaux);
         if (pu && q && taux) {
             try {
                 // Without a rate, the line bears no VAT and its rate shows 0.
@@ -234,11 +234,11 @@ void d_DialogueStock::prixttc_Change(int i)
     }
     if (Chargement == 0 && Recalcul <= 0) {
         ++Recalcul;
-        const std::optional<Currency> total = ActifCommun::lireMontant(zone->text());
+        const std::optional<Currency> total = Nombres::lireMontantPositifOuZero(zone->text());
         const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
         const QString texteTaux = Montanttva[i]->currentText();
         const std::optional<Currency> taux =
-            texteTaux.isEmpty() ? std::optional<Currency>(Currency()) : ActifCommun::lireMontant(texteTaux);
+            texteTaux.isEmpty() ? std::optional<Currency>(Currency()) : Nombres::lireMontantPositifOuZero(texteTaux);
         if (total && q && taux) {
             try {
                 // A quantity of 0 cannot share out a total: the unit price waits for a quantity.
@@ -294,9 +294,9 @@ void d_DialogueStock::CalculTotaux()
     try {
         for (int i = 0; i < NombreLignes; ++i) {
             const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
-            const Currency pu = ActifCommun::lireMontant(prixht[i]->text()).value_or(Currency());
+            const Currency pu = Nombres::lireMontantPositifOuZero(prixht[i]->text()).value_or(Currency());
             ht += pu * (q ? *q : 0);
-            ttc += ActifCommun::lireMontant(prixttc[i]->text()).value_or(Currency());
+            ttc += Nombres::lireMontantPositifOuZero(prixttc[i]->text()).value_or(Currency());
         }
         // The VAT is the difference of the two totals as shown.
         TotalHT->setText(Nombres::formater(ht, FormatMontant));
@@ -326,13 +326,13 @@ void d_DialogueStock::Command1_Click()
             Nom[i]->setFocus();
             return;
         }
-        const std::optional<Currency> pu = ActifCommun::lireMontant(prixht[i]->text());
+        const std::optional<Currency> pu = Nombres::lireMontantPositifOuZero(prixht[i]->text());
         if (!pu) {
             ActifCommun::refuserMontant(this, QStringLiteral("Prix unitaire HT, ") + ou, prixht[i]->text());
             prixht[i]->setFocus();
             return;
         }
-        const std::optional<Currency> total = ActifCommun::lireMontant(prixttc[i]->text());
+        const std::optional<Currency> total = Nombres::lireMontantPositifOuZero(prixttc[i]->text());
         if (!total) {
             ActifCommun::refuserMontant(this, QStringLiteral("Montant total TTC, ") + ou, prixttc[i]->text());
             prixttc[i]->setFocus();
@@ -352,7 +352,7 @@ void d_DialogueStock::Command1_Click()
             return;
         }
         const QString texteTaux = Montanttva[i]->currentText().trimmed();
-        const std::optional<Currency> taux = texteTaux.isEmpty() ? std::nullopt : ActifCommun::lireMontant(texteTaux);
+        const std::optional<Currency> taux = texteTaux.isEmpty() ? std::nullopt : Nombres::lireMontantPositifOuZero(texteTaux);
         if (!taux) {
             ActifCommun::refuser(this, texteTaux.isEmpty()
                                            ? QStringLiteral("Veuillez indiquer le taux de TVA de la %1 (0 s'il n'y en a pas).").arg(ou)

@@ -77,7 +77,7 @@ void DialoguePlanPassif::Valider_Click()
         Messages::information(this, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
         return;
     }
-    const auto lu = Passif::lireMontantSaisi(TxtTotal->text());
+    const auto lu = Nombres::lireMontantPositif(TxtTotal->text());
     if (!lu) {
         Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtTotal->text()));
         return;
@@ -91,7 +91,7 @@ void DialoguePlanPassif::Valider_Click()
         for (int i = 0; i < 3; ++i) {
             if (TxtAnnee[i]->text().isEmpty())
                 continue;
-            const auto m = Passif::lireMontantSaisi(TxtAnnee[i]->text());
+            const auto m = Nombres::lireMontantPositif(TxtAnnee[i]->text());
             if (!m) {
                 Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtAnnee[i]->text()));
                 return;

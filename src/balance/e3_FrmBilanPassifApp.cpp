@@ -251,7 +251,7 @@ void e3_FrmBilanPassifApp::OptApport_Click(int Index)
     }
     if (TxtAutre->text().isEmpty())
         TxtAutre->setText(QStringLiteral("0"));
-    const auto total = Passif::lireMontantSaisi(TxtAutre->text());
+    const auto total = Nombres::lireMontantPositif(TxtAutre->text());
     if (!total) {
         message(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtAutre->text()));
         aucuneOption();
@@ -287,7 +287,7 @@ void e3_FrmBilanPassifApp::CmdOkAsso_Click()
         message(this, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
         return;
     }
-    const auto montant = Passif::lireMontantSaisi(TxtMtAsso->text());
+    const auto montant = Nombres::lireMontantPositif(TxtMtAsso->text());
     if (!montant) {
         message(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtMtAsso->text()));
         return;
@@ -356,7 +356,7 @@ void e3_FrmBilanPassifApp::cmdvalidBilanP_Click()
         message(this, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
         return;
     }
-    const auto x = Passif::lireMontantSaisi(TxtAutre->text());
+    const auto x = Nombres::lireMontantPositif(TxtAutre->text());
     if (!x) {
         message(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtAutre->text()));
         return;
@@ -380,7 +380,7 @@ void e3_FrmBilanPassifApp::cmdvalidBilanP_Click()
             for (int i = 0; i < 5; ++i) {
                 if (TxtVerse[i]->text().isEmpty())
                     continue;
-                const auto m = Passif::lireMontantSaisi(TxtVerse[i]->text());
+                const auto m = Nombres::lireMontantPositif(TxtVerse[i]->text());
                 if (!m) {
                     message(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtVerse[i]->text()));
                     return;

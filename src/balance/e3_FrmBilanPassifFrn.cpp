@@ -111,8 +111,8 @@ void e3_FrmBilanPassifFrn::CmdAjoutFourn_Click()
         TxtMontantFourn->setText(QStringLiteral("0"));
     if (TxtNBJourFourn->text().isEmpty())
         TxtNBJourFourn->setText(QStringLiteral("0"));
-    const auto immo = Passif::lireMontantSaisi(TxtMontantFourn->text());
-    const auto stock = Passif::lireMontantSaisi(TxtNBJourFourn->text());
+    const auto immo = Nombres::lireMontantPositif(TxtMontantFourn->text());
+    const auto stock = Nombres::lireMontantPositif(TxtNBJourFourn->text());
     if (!immo || !stock) {
         Messages::information(this, QStringLiteral("Message"),
                               Passif::messageMontantInvalide(!immo ? TxtMontantFourn->text() : TxtNBJourFourn->text()));

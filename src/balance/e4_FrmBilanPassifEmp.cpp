@@ -297,7 +297,7 @@ void e4_FrmBilanPassifEmp::TabAmort()
         l->setText(QStringLiteral("0"));
     const auto taux = Nombres::lireNombre(TxtMtTx->text());
     const auto assurance = Nombres::lireNombre(TxtMtAss->text().isEmpty() ? QStringLiteral("0") : TxtMtAss->text());
-    const auto montant = Passif::lireMontantSaisi(TxtMtEmp->text());
+    const auto montant = Nombres::lireMontantPositif(TxtMtEmp->text());
     const auto depart = lireDate(TxtDateDep->text());
     bool dureeLue = false;
     const int duree = TxtDurMois->text().toInt(&dureeLue);
@@ -349,14 +349,14 @@ void e4_FrmBilanPassifEmp::cmdvalidEmp_Click()
     Emprunt::Pret p;
     p.banque = TxtOrgBq->text();
     for (QLineEdit *z : {TxtMtEmp, TxtMtTx, TxtMtAss}) {
-        if (!Passif::lireMontantSaisi(z->text())) {
+        if (!Nombres::lireMontantPositif(z->text())) {
             Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(z->text()));
             return;
         }
     }
-    p.montant = Passif::lireMontantSaisi(TxtMtEmp->text())->roundedToCents();
-    p.taux = *Passif::lireMontantSaisi(TxtMtTx->text());
-    p.assurance = *Passif::lireMontantSaisi(TxtMtAss->text());
+    p.montant = Nombres::lireMontantPositif(TxtMtEmp->text())->roundedToCents();
+    p.taux = *Nombres::lireMontantPositif(TxtMtTx->text());
+    p.assurance = *Nombres::lireMontantPositif(TxtMtAss->text());
     bool dureeLue = false;
     p.duree = TxtDurMois->text().trimmed().toInt(&dureeLue);
     if (!dureeLue || p.duree < 1 || p.duree > 99) {

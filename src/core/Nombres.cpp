@@ -115,6 +115,18 @@ std::optional<Currency> lireMontantOuZero(const QString &text)
     return Currency::parse(text);
 }
 
+namespace {
+std::optional<Currency> positif(std::optional<Currency> m)
+{
+    if (!m || *m < Currency())
+        return std::nullopt;
+    return m;
+}
+} // namespace
+
+std::optional<Currency> lireMontantPositif(const QString &text) { return positif(Currency::parse(text)); }
+std::optional<Currency> lireMontantPositifOuZero(const QString &text) { return positif(lireMontantOuZero(text)); }
+
 std::optional<double> lireNombre(const QString &text)
 {
     QString plain;

@@ -33,4 +33,9 @@ std::optional<double> lireNombre(const QString &text);
 // Same, but an empty or blank text counts as 0 (for boxes where an empty box means nothing).
 std::optional<Currency> lireMontantOuZero(const QString &text);
 
+// An amount typed into an entry box, which holds no negative amount: nothing for a negative one
+// as for a text that is not an amount. The second form takes an empty box as 0.
+std::optional<Currency> lireMontantPositif(const QString &text);
+std::optional<Currency> lireMontantPositifOuZero(const QString &text);
+
 } // namespace Nombres

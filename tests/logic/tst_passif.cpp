@@ -2,6 +2,7 @@
 // the manager rule, supplier debts and the verdict of the opening balance sheet.
 // Expected figures are worked by hand in the comments.
 #include "TestSupport.h"
+#include "core/Nombres.h"
 #include "balance/logic/Emprunt.h"
 #include "balance/logic/Passif.h"
 #include "balance/logic/PassifApport.h"
@@ -412,7 +413,7 @@ void TstPassif::montantSaisi()
     QFETCH(QString, texte);
     QFETCH(bool, valide);
     QFETCH(Currency, valeur);
-    const auto m = Passif::lireMontantSaisi(texte);
+    const auto m = Nombres::lireMontantPositif(texte);
     QCOMPARE(m.has_value(), valide);
     if (valide)
         QCOMPARE(*m, valeur);

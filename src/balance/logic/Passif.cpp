@@ -139,14 +139,6 @@ QString texteVerdict(Verdict v)
                           "et vos besoins d'investissement\n");
 }
 
-std::optional<Currency> lireMontantSaisi(const QString &texte)
-{
-    const std::optional<Currency> m = Currency::parse(texte);
-    if (!m || *m < Currency())
-        return std::nullopt;
-    return m;
-}
-
 QString messageMontantInvalide(const QString &texte)
 {
     return QStringLiteral("Le montant « %1 » n'est pas valide : saisissez un nombre positif.").arg(texte.trimmed());

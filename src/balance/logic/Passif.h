@@ -66,8 +66,6 @@ Verdict verdict(Currency passif, Currency actif);
 // The text shown for a verdict, one line per line of the message.
 QString texteVerdict(Verdict v);
 
-// An amount typed in an entry box: a number, not negative. Nothing otherwise.
-std::optional<Currency> lireMontantSaisi(const QString &texte);
 // The message for an entry box that does not hold a usable amount.
 QString messageMontantInvalide(const QString &texte);
 
