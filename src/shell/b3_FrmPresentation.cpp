@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 using Graphique::tw;
 
@@ -32,12 +33,20 @@ QLabel *texte(const QString &html, QWidget *parent)
     return l;
 }
 
-QWidget *imagePresentation(QWidget *parent)
+// A picture of the presentation: a page whose first block is the given text; the caller adds
+// what follows it.
+std::pair<QWidget *, QVBoxLayout *> page(QWidget *parent, const QString &html)
 {
     auto *w = new QWidget(parent);
     auto *lay = new QVBoxLayout(w);
     lay->setContentsMargins(28, 22, 28, 22);
-    lay->addWidget(texte(QStringLiteral(
+    lay->addWidget(texte(html, w));
+    return {w, lay};
+}
+
+QWidget *imagePresentation(QWidget *parent)
+{
+    auto [w, lay] = page(parent, QStringLiteral(
         "<h2>Ventorel : la simulation financière de votre future entreprise</h2>"
         "<p>Vous allez créer une petite entreprise ? Ventorel vous guide pas à pas pour chiffrer votre projet, "
         "sans connaissances comptables préalables.</p>"
@@ -51,17 +60,14 @@ QWidget *imagePresentation(QWidget *parent)
         "<li>le compte de résultat prévisionnel sur trois ans ;</li>"
         "<li>les budgets des encaissements, des décaissements et de la trésorerie sur trois ans.</li></ul>"
         "<p>Le dossier obtenu s'imprime pour être présenté à votre banque ou à vos partenaires. "
-        "Tous les montants sont exprimés en euros, au centime près.</p>"), w));
+        "Tous les montants sont exprimés en euros, au centime près.</p>"));
     lay->addStretch();
     return w;
 }
 
 QWidget *imageUtilisation(QWidget *parent)
 {
-    auto *w = new QWidget(parent);
-    auto *lay = new QVBoxLayout(w);
-    lay->setContentsMargins(28, 22, 28, 22);
-    lay->addWidget(texte(QStringLiteral(
+    auto [w, lay] = page(parent, QStringLiteral(
         "<h2>Comment utiliser Ventorel</h2>"
         "<ol>"
         "<li><b>Créez une simulation</b> depuis l'écran d'accueil et donnez-lui un nom. Vous pouvez en garder "
@@ -79,19 +85,16 @@ QWidget *imageUtilisation(QWidget *parent)
         "simulation se supprime.</li>"
         "<li><b>Imprimez le dossier</b> depuis la dernière étape, le budget de trésorerie.</li>"
         "</ol>"
-        "<p>« Retour au menu », en bas de la barre, vous ramène à l'écran d'accueil.</p>"), w));
+        "<p>« Retour au menu », en bas de la barre, vous ramène à l'écran d'accueil.</p>"));
     lay->addStretch();
     return w;
 }
 
 QWidget *imageLegende(QWidget *parent)
 {
-    auto *w = new QWidget(parent);
-    auto *lay = new QVBoxLayout(w);
-    lay->setContentsMargins(28, 22, 28, 22);
-    lay->addWidget(texte(QStringLiteral(
+    auto [w, lay] = page(parent, QStringLiteral(
         "<h2>Légende de la barre des étapes</h2>"
-        "<p>Chaque étape de la barre de gauche est marquée d'une puce :</p>"), w));
+        "<p>Chaque étape de la barre de gauche est marquée d'une puce :</p>"));
     auto *grille = new QGridLayout;
     grille->setHorizontalSpacing(18);
     grille->setVerticalSpacing(14);
