@@ -269,12 +269,15 @@ void TstActif::vehicule()
         QCOMPARE(d.nombreLignes(), 10);
         QCOMPARE(d.IMO_nom[5]->text(), QStringLiteral("Telephone, internet"));
         QVERIFY(!d.IMO_nom[5]->isEnabled());
-        // The list shows the first kind; the line keeps its stored name and VAT until a choice.
+        // The list shows the first kind, a tourism vehicle; the line keeps its stored name until a
+        // choice, and a new simulation's line bears no VAT, as the list shows.
         QCOMPARE(d.Combo1->currentText(), QStringLiteral("Véhicule de tourisme"));
         QCOMPARE(d.IMO_nom[6]->text(), QStringLiteral("Véhicule"));
-        QVERIFY(d.Opt1[6]->isChecked());
+        QVERIFY(d.Opt2[6]->isChecked());
         QVERIFY(d.IMO_nom[7]->isEnabled());
         saisir(d.prixht[6], "10000");
+        QCOMPARE(d.prixttc[6]->text(), QStringLiteral("10000,00"));
+        d.Opt1[6]->click();
         QCOMPARE(d.prixttc[6]->text(), QStringLiteral("11960,00"));
         choisir(d.Combo1, QStringLiteral("Véhicule de tourisme"));
         QCOMPARE(d.IMO_nom[6]->text(), QStringLiteral("Véhicule de tourisme"));

@@ -125,16 +125,21 @@ void TstDemarrage::nouvelleSimulation()
     QCOMPARE(ids, QList<int>({VG.CDR_id, VG.CDR_id + 1, VG.CDR_id + 2}));
     QCOMPARE(VG.UTI_id, 0);
 
-    QSqlQuery immo = Sql::executer("SELECT IMO_nom, IMO_TIM_id, IMO_montantht, IMO_montantttc, IMO_taux FROM immo WHERE IMO_BIL_id = ? ORDER BY IMO_id", {VG.BIL_id});
+    QSqlQuery immo = Sql::executer("SELECT IMO_nom, IMO_TIM_id, IMO_montantht, IMO_montantttc, IMO_taux, IMO_tva FROM immo WHERE IMO_BIL_id = ? ORDER BY IMO_id", {VG.BIL_id});
     QStringList noms;
     QList<int> genres;
+    QStringList tva;
     while (immo.next()) {
         noms << immo.value(0).toString();
         genres << immo.value(1).toInt();
         QCOMPARE(immo.value(2).toLongLong(), 0LL);
         QCOMPARE(immo.value(3).toLongLong(), 0LL);
         QCOMPARE(immo.value(4).toInt(), 1);
+        tva << (immo.value(5).isNull() ? QStringLiteral("-") : immo.value(5).toString());
     }
+    // Only the vehicle line starts without VAT (a tourism vehicle's VAT is not deductible); the
+    // others are empty, read as bearing VAT.
+    QCOMPARE(tva, QStringList({"-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "0", "-", "-", "-"}));
     QCOMPARE(noms, QStringList({QString::fromUtf8("Frais d établissement"), "Fond commercial", "Droit au bail", "Logiciels",
                                 "Terrain", "Constructions", "Materiel", "Mobilier", "Materiel informatique",
                                 "Telephone, internet", QString::fromUtf8("Véhicule"), "Titres de participation (actions)",

@@ -19,7 +19,9 @@ const LigneImmo (&lignesImmoStandard())[14]
         {"Mobilier", 2},
         {"Materiel informatique", 2},
         {"Telephone, internet", 2},
-        {"Véhicule", 2},
+        // The vehicle list of the tangible assets dialog starts on a tourism vehicle, whose VAT
+        // cannot be deducted: the line starts without VAT to match it.
+        {"Véhicule", 2, true},
         {"Titres de participation (actions)", 3},
         {"Caution pour local", 3},
         {"Trésorerie de sécurité", 4},
@@ -45,6 +47,9 @@ Identifiants creer(const QString &nom, const QDate &jour)
         if (l.TIM_id == 4)
             Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_BIL_id,IMO_TIM_id,IMO_montantttc) values (?,?,?,?);"),
                           {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id, Base::enBase(Currency())});
+        else if (l.sansTva)
+            Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_BIL_id,IMO_TIM_id,IMO_tva) values (?,?,?,?);"),
+                          {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id, 0});
         else
             Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_BIL_id,IMO_TIM_id) values (?,?,?);"),
                           {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id});

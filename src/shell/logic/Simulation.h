@@ -16,6 +16,7 @@ struct Identifiants {
 struct LigneImmo {
     const char *nom;
     int TIM_id;
+    bool sansTva = false;   // created with "Appliquer une TVA : non" (IMO_tva 0), else IMO_tva empty
 };
 const LigneImmo (&lignesImmoStandard())[14];
 
