@@ -2,6 +2,7 @@
 #include "balance/d_ActifCommun.h"
 #include "balance/logic/ActifSaisie.h"
 #include "core/Nombres.h"
+#include "income/logic/Taux.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
 #include "storage/Schema.h"
@@ -19,9 +20,8 @@ using ActifCommun::libelle;
 
 namespace {
 
-const QString FormatMontant = QStringLiteral("##########0.00");
 const QString Autre = QStringLiteral("Autre");
-const QString TauxNormal = QStringLiteral("19,6");
+const QString TauxNormal = Nombres::general(Taux::Tva);
 
 constexpr int XNom = 20, LNom = 180, XPrix = 210, LPrix = 96, XQtte = 316, LQtte = 76, XTaux = 402, LTaux = 84,
               XTotal = 496, LTotal = 116;
@@ -34,14 +34,9 @@ QString nomObjet(const char *base, int i) { return QStringLiteral("%1(%2)").arg(
 // Quantity typed: digits only (an empty box counts as 0).
 std::optional<qint64> lireQuantite(const QString &texte)
 {
-    const QString t = texte.trimmed();
-    if (t.isEmpty())
+    if (texte.trimmed().isEmpty())
         return 0;
-    bool ok = false;
-    const qint64 q = t.toLongLong(&ok);
-    if (!ok || q < 0)
-        return std::nullopt;
-    return q;
+    return Nombres::lireEntier(texte);
 }
 
 QComboBox *liste(QWidget *parent, const char *base, int i, const QStringList &valeurs, int x, int largeur)
@@ -243,7 +238,7 @@ void d_DialogueStock::prixttc_Change(int i)
             try {
                 // A quantity of 0 cannot share out a total: the unit price waits for a quantity.
                 if (const std::optional<Currency> pu = Actif::prixUnitaireStock(*total, *q, *taux)) {
-                    prixht[i]->setText(Nombres::formater(*pu, FormatMontant));
+                    prixht[i]->setText(Nombres::montant(*pu));
                     if (texteTaux.isEmpty())
                         Montanttva[i]->setEditText(QStringLiteral("0"));
                 }
@@ -299,9 +294,9 @@ void d_DialogueStock::CalculTotaux()
             ttc += Nombres::lireMontantPositifOuZero(prixttc[i]->text()).value_or(Currency());
         }
         // The VAT is the difference of the two totals as shown.
-        TotalHT->setText(Nombres::formater(ht, FormatMontant));
-        TotalTTC->setText(Nombres::formater(ttc, FormatMontant));
-        Total_TVA->setText(Nombres::formater(ttc.roundedToCents() - ht.roundedToCents(), FormatMontant));
+        TotalHT->setText(Nombres::montant(ht));
+        TotalTTC->setText(Nombres::montant(ttc));
+        Total_TVA->setText(Nombres::montant(ttc.roundedToCents() - ht.roundedToCents()));
     } catch (const CurrencyOverflow &) {
         for (QLabel *l : {TotalHT, TotalTTC, Total_TVA})
             l->setText(QStringLiteral("###"));

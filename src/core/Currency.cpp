@@ -126,6 +126,26 @@ Currency Currency::operator/(Currency o) const
     return checked(Decimal::divRoundEven(static_cast<__int128>(m_raw) * Scale, o.m_raw));
 }
 
+Currency Currency::mulDiv(Currency a, int64_t num, int64_t den, int decimals)
+{
+    if (den == 0)
+        throw CurrencyOverflow();
+    if (decimals > 4) decimals = 4;
+    if (decimals < 0) decimals = 0;
+    __int128 unit = 1;
+    for (int k = decimals; k < 4; ++k) unit *= 10;
+    // |a| x |num| <= 2^126 and |den| x unit < 2^78: neither overflows 128 bits.
+    const __int128 q = Decimal::divRoundEven(static_cast<__int128>(a.m_raw) * num, static_cast<__int128>(den) * unit);
+    if (q > kMax || q < kMin)
+        throw CurrencyOverflow();
+    return checked(q * unit);
+}
+
+Currency Currency::mulDiv(Currency a, Currency num, Currency den, int decimals)
+{
+    return mulDiv(a, num.m_raw, den.m_raw, decimals);
+}
+
 QString Currency::toPlainString() const
 {
     const __int128 v = m_raw;

@@ -43,6 +43,12 @@ public:
     Currency operator*(Currency o) const;   // product of two amounts, rounded to 4 decimals
     Currency operator/(Currency o) const;   // quotient, rounded to 4 decimals; division by zero throws
     Currency operator*(int64_t n) const;
+    // a x num / den with an exact 128-bit product, rounded once to `decimals` decimals (0 to 4),
+    // halves to even: the way to apply a rate or a fraction without rounding twice. The second
+    // form takes the fraction as a ratio of two amounts (1,196 = 119,6 / 100). A zero den, or a
+    // result that does not fit, throws CurrencyOverflow.
+    static Currency mulDiv(Currency a, int64_t num, int64_t den, int decimals = 4);
+    static Currency mulDiv(Currency a, Currency num, Currency den, int decimals = 4);
     Currency &operator+=(Currency o) { *this = *this + o; return *this; }
     Currency &operator-=(Currency o) { *this = *this - o; return *this; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Currency.h"
+
 // Which simulation is open, and a few working values that several screens share.
 struct ContexteSimulation {
     int PJT_id = 0;       // the open simulation
@@ -7,7 +9,7 @@ struct ContexteSimulation {
     int CDR_id = 0;       // its year-1 income statement; year n is CDR_id + n - 1
     int UTI_id = 0;       // its entrepreneur, 0 when none
     int CAP_id = 0;       // its personal-capital row, 0 when none
-    double CAProduits = 0;
+    Currency CAProduits;  // monthly turnover of all the products, shared by the products screen
     double SeuilCA = 0;
     int PDTCourant = 0;
     int FormChargee = 0;

@@ -17,6 +17,8 @@ private slots:
     void arrondiCentimes();
     void arrondiDouble_data();
     void arrondiDouble();
+    void produitQuotientUnSeulArrondi_data();
+    void produitQuotientUnSeulArrondi();
     void depassements();
 };
 
@@ -152,6 +154,40 @@ void TstCurrency::arrondiDouble()
     QVERIFY(!std::signbit(Arrondi::arrondir(valeur, decimales)) || attendu < 0);
 }
 
+void TstCurrency::produitQuotientUnSeulArrondi_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("num");
+    QTest::addColumn<QString>("den");
+    QTest::addColumn<int>("decimales");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("TVA sur 1000") << "1000" << "119,6" << "100" << 2 << "1196";
+    QTest::newRow("hors TVA de 1196") << "1196" << "100" << "119,6" << 2 << "1000";
+    // 0,0125 x 1,196 = 0,01495: 1,495 cents gives 0,01. Rounding to 4 decimals first would give
+    // 0,0150 (149,5 to the even 150), then the half cent 0,015 to the even 0,02.
+    QTest::newRow("un seul arrondi") << "0,0125" << "119,6" << "100" << 2 << "0,01";
+    QTest::newRow("quatre decimales") << "0,0125" << "119,6" << "100" << 4 << "0,015";   // 149,5 -> 150
+    QTest::newRow("tiers") << "10" << "1" << "3" << 4 << "3,3333";
+    QTest::newRow("deux tiers") << "20" << "1" << "3" << 4 << "6,6667";
+    QTest::newRow("tiers negatif") << "-10" << "1" << "3" << 2 << "-3,33";
+    QTest::newRow("moitie de centime paire") << "0,25" << "1" << "10" << 2 << "0,02";     // 0,025
+    QTest::newRow("moitie de centime impaire") << "0,35" << "1" << "10" << 2 << "0,04";   // 0,035
+    QTest::newRow("moitie d'unite paire") << "5" << "1" << "2" << 0 << "2";                // 2,5
+    QTest::newRow("moitie d'unite impaire") << "7" << "1" << "2" << 0 << "4";              // 3,5
+    QTest::newRow("charges sociales") << "13600" << "36" << "136" << 2 << "3600";          // 489600 / 136
+}
+
+void TstCurrency::produitQuotientUnSeulArrondi()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, num);
+    QFETCH(QString, den);
+    QFETCH(int, decimales);
+    QFETCH(QString, attendu);
+    QCOMPARE(Currency::mulDiv(*Currency::parse(a), *Currency::parse(num), *Currency::parse(den), decimales),
+             *Currency::parse(attendu));
+}
+
 void TstCurrency::depassements()
 {
     const Currency max = Currency::fromRaw(std::numeric_limits<qint64>::max());
@@ -165,6 +201,12 @@ void TstCurrency::depassements()
     QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, Currency::fromDouble(1e300));
     QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, Currency::fromDouble(std::numeric_limits<double>::quiet_NaN()));
     QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, Currency::fromInt(std::numeric_limits<qint64>::max() / 1000));
+    QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, Currency::mulDiv(un, 1, 0));
+    QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, Currency::mulDiv(max, 3, 2));
+    QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, Currency::mulDiv(min, -1, 1));
+    // The product is exact even when it does not fit 64 bits, as long as the result does.
+    QCOMPARE(Currency::mulDiv(max, 2, 2), max);
+    QCOMPARE(Currency::mulDiv(max, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()), max);
     // The largest product that still fits is exact.
     QCOMPARE((Currency::fromInt(3037000) * Currency::fromInt(3037000)).toPlainString(), QStringLiteral("9223369000000"));
 }

@@ -1,29 +1,16 @@
 #include "balance/logic/ActifSaisie.h"
 #include "balance/logic/ActifTotaux.h"
-#include "core/Decimal.h"
+#include "income/logic/Taux.h"
 #include "storage/Base.h"
 
 #include <QHash>
 #include <QSqlQuery>
-#include <limits>
 
 namespace Actif {
 
 namespace {
 
-// n / d rounded half to even, as raw ten-thousandths; CurrencyOverflow when it does not fit.
-Currency quotient(__int128 n, __int128 d)
-{
-    const __int128 q = Decimal::divRoundEven(n, d);
-    if (q > std::numeric_limits<int64_t>::max() || q < std::numeric_limits<int64_t>::min())
-        throw CurrencyOverflow();
-    return Currency::fromRaw(static_cast<int64_t>(q));
-}
-
 Currency enCentimes(Currency c) { return c.roundedToCents(); }
-
-// 1 + rate / 100 as a fraction over one million: the rate is in ten-thousandths of a percent.
-constexpr int64_t Million = 1000000;
 
 // Inside a write, before it is validated: the screens that show the asset totals must be able to
 // add them. Throws CurrencyOverflow otherwise, and the write is rolled back.
@@ -35,22 +22,20 @@ void verifierTotaux(int BIL_id)
 
 } // namespace
 
-Currency facteurTva() { return Currency::fromRaw(11960); }
-
 Currency ttcDepuisHt(Currency ht, bool tva)
 {
     if (!tva)
         return enCentimes(ht);
-    // ht.raw x 1,196 ten-thousandths, then to cents: ht.raw x 1196 / 100000 cents.
-    return quotient(static_cast<__int128>(ht.raw()) * 1196, 100000) * 100;
+    // ht x (100 + 19,6) / 100, rounded once, to cents.
+    return Currency::mulDiv(ht, Taux::Cent + Taux::Tva, Taux::Cent, 2);
 }
 
 Currency htDepuisTtc(Currency ttc, bool tva)
 {
     if (!tva)
         return enCentimes(ttc);
-    // ttc.raw / 1,196 ten-thousandths, then to cents: ttc.raw x 10 / 1196 cents.
-    return quotient(static_cast<__int128>(ttc.raw()) * 10, 1196) * 100;
+    // ttc x 100 / (100 + 19,6), rounded once, to cents.
+    return Currency::mulDiv(ttc, Taux::Cent, Taux::Cent + Taux::Tva, 2);
 }
 
 std::vector<LigneImmo> lireImmos(int BIL_id, int TIM_id)
@@ -156,17 +141,18 @@ void enregistrerTresorerie(int BIL_id, Currency montant)
 
 Currency totalStock(Currency prixUnitaire, qint64 quantite, Currency taux)
 {
-    // quantity x unit price.raw x (1000000 + rate.raw) / 1000000
-    return quotient(static_cast<__int128>(quantite) * prixUnitaire.raw() * (Million + taux.raw()), Million);
+    // quantity x unit price x (100 + rate) / 100, rounded once. With a rate of 0 or more the total
+    // is at least quantity x unit price, so that product overflows only when the total would.
+    return Currency::mulDiv(prixUnitaire * quantite, Taux::Cent + taux, Taux::Cent);
 }
 
 std::optional<Currency> prixUnitaireStock(Currency total, qint64 quantite, Currency taux)
 {
-    const __int128 facteur = static_cast<__int128>(Million) + taux.raw();
-    if (quantite == 0 || facteur <= 0)
+    const Currency facteur = Taux::Cent + taux;
+    if (quantite == 0 || facteur <= Currency())
         return std::nullopt;
-    // total.raw x 100 / ((1000000 + rate.raw) x quantity) units, so x 10000 for cents.
-    return quotient(static_cast<__int128>(total.raw()) * 10000, facteur * quantite) * 100;
+    // total x 100 / ((100 + rate) x quantity), rounded once, to cents.
+    return Currency::mulDiv(total, Taux::Cent, facteur * quantite, 2);
 }
 
 std::vector<LigneStock> lireStocks(int BIL_id, const QString &type)

@@ -14,10 +14,7 @@ namespace Actif {
 
 // ---- Fixed assets (immo rows of kind 1, intangible, and 2, tangible) ----
 
-// The one VAT rate of fixed assets, 19,6 %.
-Currency facteurTva();   // 1,196
-
-// Price including VAT from the price excluding VAT, and back, rounded to cents (halves to
+// Price including VAT (the normal rate, Taux::Tva) from the price excluding VAT, and back, rounded to cents (halves to
 // even) as the boxes show them. Without VAT both prices are equal (rounded to cents).
 // Throw CurrencyOverflow when the result does not fit.
 Currency ttcDepuisHt(Currency ht, bool tva);

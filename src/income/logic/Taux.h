@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Currency.h"
+
+// Rates used by the computations, each named once here so that a settings screen can later change
+// them. A rate in percent is kept as an amount: 19,6 % is Currency 19,6.
+namespace Taux {
+
+// The normal VAT rate: assets priced with VAT, the default rate of a stock line.
+inline constexpr Currency Tva = Currency::fromRaw(196000);          // 19,6 %
+
+// 100 %, the base a rate in percent is added to ("1 + 19,6 / 100" is (Cent + Tva) / Cent).
+inline constexpr Currency Cent = Currency::fromRaw(100 * Currency::Scale);
+
+} // namespace Taux
