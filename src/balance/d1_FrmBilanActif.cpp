@@ -25,7 +25,6 @@ using ActifCommun::libelle;
 
 namespace {
 
-const QString FormatMontant = QStringLiteral("##########0.00");
 
 QFont police(double points, bool gras)
 {
@@ -142,7 +141,7 @@ d1_FrmBilanActif::d1_FrmBilanActif(QWidget *parent) : EcranEtape(2, parent)
 void d1_FrmBilanActif::charger()
 {
     try {
-        txtGetNomP->setText(Nombres::formater(Actif::lireTresorerie(VG.BIL_id), FormatMontant));
+        txtGetNomP->setText(Nombres::montant(Actif::lireTresorerie(VG.BIL_id)));
     } catch (const ErreurSql &e) {
         Messages::erreurBase(window(), e);
     }
@@ -162,12 +161,12 @@ void d1_FrmBilanActif::RemplirTotaux()
         return;
     }
     // The six row amounts show two decimals; the hidden labels keep the amounts as they are.
-    IMO_inc_txt->setText(Nombres::formater(t.IMO_inc_txt, FormatMontant));
-    IMO_cor_txt->setText(Nombres::formater(t.IMO_cor_txt, FormatMontant));
-    IMO_fin_txt->setText(Nombres::formater(t.IMO_fin_txt, FormatMontant));
-    STK_ht_txt->setText(Nombres::formater(t.STK_ht_txt, FormatMontant));
-    STK_ht_txt1->setText(Nombres::formater(t.STK_ht_txt1, FormatMontant));
-    STK_ht_txt2->setText(Nombres::formater(t.STK_ht_txt2, FormatMontant));
+    IMO_inc_txt->setText(Nombres::montant(t.IMO_inc_txt));
+    IMO_cor_txt->setText(Nombres::montant(t.IMO_cor_txt));
+    IMO_fin_txt->setText(Nombres::montant(t.IMO_fin_txt));
+    STK_ht_txt->setText(Nombres::montant(t.STK_ht_txt));
+    STK_ht_txt1->setText(Nombres::montant(t.STK_ht_txt1));
+    STK_ht_txt2->setText(Nombres::montant(t.STK_ht_txt2));
     TVA_imo->setText(Nombres::general(t.TVA_imo));
     TVA_biens->setText(Nombres::general(t.TVA_biens));
     TRS_txt->setText(Nombres::general(t.TRS_txt));

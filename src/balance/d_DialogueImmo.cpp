@@ -20,7 +20,6 @@ using ActifCommun::libelle;
 
 namespace {
 
-const QString FormatMontant = QStringLiteral("##########0.00");
 
 constexpr int XHt = 282, LPrix = 100, XOui = 398, XNon = 452, XTtc = 512;
 
@@ -180,7 +179,7 @@ void d_DialogueImmo::prixht_Change(int i)
         ++Recalcul;
         if (const std::optional<Currency> ht = Nombres::lireMontantPositifOuZero(zone->text())) {
             try {
-                prixttc[i]->setText(Nombres::formater(Actif::ttcDepuisHt(*ht, Opt1[i]->isChecked()), FormatMontant));
+                prixttc[i]->setText(Nombres::montant(Actif::ttcDepuisHt(*ht, Opt1[i]->isChecked())));
             } catch (const CurrencyOverflow &) {
                 // Left as it is: validation refuses the line.
             }
@@ -203,7 +202,7 @@ void d_DialogueImmo::prixttc_Change(int i)
         ++Recalcul;
         if (const std::optional<Currency> ttc = Nombres::lireMontantPositifOuZero(zone->text())) {
             try {
-                prixht[i]->setText(Nombres::formater(Actif::htDepuisTtc(*ttc, Opt1[i]->isChecked()), FormatMontant));
+                prixht[i]->setText(Nombres::montant(Actif::htDepuisTtc(*ttc, Opt1[i]->isChecked())));
             } catch (const CurrencyOverflow &) {
             }
         }
@@ -233,9 +232,9 @@ void d_DialogueImmo::CalculTotaux()
             ttc += montantOuZero(prixttc[i]);
         }
         // The VAT is the difference of the two totals as shown.
-        TotalHT->setText(Nombres::formater(ht, FormatMontant));
-        TotalTTC->setText(Nombres::formater(ttc, FormatMontant));
-        Total_TVA->setText(Nombres::formater(ttc.roundedToCents() - ht.roundedToCents(), FormatMontant));
+        TotalHT->setText(Nombres::montant(ht));
+        TotalTTC->setText(Nombres::montant(ttc));
+        Total_TVA->setText(Nombres::montant(ttc.roundedToCents() - ht.roundedToCents()));
     } catch (const CurrencyOverflow &) {
         for (QLabel *l : {TotalHT, TotalTTC, Total_TVA})
             l->setText(QStringLiteral("###"));

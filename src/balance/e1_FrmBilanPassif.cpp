@@ -21,7 +21,6 @@ using namespace OutilsPassif;
 
 namespace {
 
-const QString FormatMontant = QStringLiteral("##############0.00");
 
 // Columns of the amount lines.
 constexpr int XLibelle = 70, XMontant = 470, LMontant = 130, XBouton = 650;
@@ -118,7 +117,7 @@ bool e1_FrmBilanPassif::MAJChampsPassif(QWidget *MaFeuille)
     };
     for (const auto &[nom, valeur] : valeurs)
         if (auto *l = MaFeuille->findChild<QLabel *>(QLatin1String(nom)))
-            l->setText(Nombres::formater(valeur, FormatMontant));
+            l->setText(Nombres::montant(valeur));
     return true;
 }
 

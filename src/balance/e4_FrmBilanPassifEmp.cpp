@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 using namespace OutilsPassif;
 
@@ -26,17 +27,6 @@ namespace {
 constexpr int Largeur = 760;
 const QString Nouveau = QStringLiteral("Nouveau");
 const QString TitreDate = QStringLiteral("ATTENTION Donnée érronée");
-
-// A start date as typed: dd/mm/yyyy, or with one-digit day or month.
-std::optional<QDate> lireDate(const QString &texte)
-{
-    if (const auto d = Dates::lire(texte))
-        return d;
-    const QDate d = QDate::fromString(texte.trimmed(), QStringLiteral("d/M/yyyy"));
-    if (d.isValid())
-        return d;
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -257,7 +247,7 @@ bool e4_FrmBilanPassifEmp::TxtDateDep_LostFocus()
 {
     const QString t = TxtDateDep->text();
     TxtDateDep->setModified(false);
-    const auto d = lireDate(t);
+    const auto d = Dates::lireSaisie(t);
     if (!d || !dateAcceptable(*d)) {
         refuserDate();
         return false;
@@ -298,16 +288,15 @@ void e4_FrmBilanPassifEmp::TabAmort()
     const auto taux = Nombres::lireNombre(TxtMtTx->text());
     const auto assurance = Nombres::lireNombre(TxtMtAss->text().isEmpty() ? QStringLiteral("0") : TxtMtAss->text());
     const auto montant = Nombres::lireMontantPositif(TxtMtEmp->text());
-    const auto depart = lireDate(TxtDateDep->text());
-    bool dureeLue = false;
-    const int duree = TxtDurMois->text().toInt(&dureeLue);
-    if (!taux || !assurance || !montant || !depart || !dureeLue) {
+    const auto depart = Dates::lireSaisie(TxtDateDep->text());
+    const auto duree = Nombres::lireEntier(TxtDurMois->text());
+    if (!taux || !assurance || !montant || !depart || !duree || *duree > std::numeric_limits<int>::max()) {
         Messages::information(this, QStringLiteral("Message"), QStringLiteral("Erreur TabAmort : l'emprunt est incomplet."));
         return;
     }
     Emprunt::Tableau t;
     try {
-        t = Emprunt::tableauPremiereAnnee(*montant, Emprunt::tauxMensuel(*taux, *assurance), duree, depart->month());
+        t = Emprunt::tableauPremiereAnnee(*montant, Emprunt::tauxMensuel(*taux, *assurance), int(*duree), depart->month());
     } catch (const CurrencyOverflow &) {
         Messages::information(this, QStringLiteral("Message"),
                               QStringLiteral("Erreur TabAmort : les montants de cet emprunt sont hors limites."));
@@ -357,14 +346,14 @@ void e4_FrmBilanPassifEmp::cmdvalidEmp_Click()
     p.montant = Nombres::lireMontantPositif(TxtMtEmp->text())->roundedToCents();
     p.taux = *Nombres::lireMontantPositif(TxtMtTx->text());
     p.assurance = *Nombres::lireMontantPositif(TxtMtAss->text());
-    bool dureeLue = false;
-    p.duree = TxtDurMois->text().trimmed().toInt(&dureeLue);
-    if (!dureeLue || p.duree < 1 || p.duree > 99) {
+    const auto duree = Nombres::lireEntier(TxtDurMois->text());
+    if (!duree || *duree < 1 || *duree > 99) {
         Messages::information(this, QStringLiteral("Message"),
                               QStringLiteral("La durée de l'emprunt doit être comprise entre 1 et 99 mois."));
         return;
     }
-    const auto depart = lireDate(TxtDateDep->text());
+    p.duree = int(*duree);
+    const auto depart = Dates::lireSaisie(TxtDateDep->text());
     if (!depart || !dateAcceptable(*depart)) {
         refuserDate();
         return;

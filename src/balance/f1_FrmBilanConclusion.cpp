@@ -18,7 +18,6 @@ using Graphique::tw;
 
 namespace {
 
-const QString FormatMontant = QStringLiteral("##########0.00");
 
 // Columns: assets on the left, liabilities on the right.
 constexpr int XActif = 40, XMontantActif = 250, XPassif = 440, XMontantPassif = 660, LMontant = 110;
@@ -143,7 +142,7 @@ bool f1_FrmBilanConclusion::RemplirTotaux()
         {Total_txt1, t.Total_txt1},   {Total_txt2, t.Total_txt2},
     };
     for (const auto &[l, v] : valeurs)
-        l->setText(Nombres::formater(v, FormatMontant));
+        l->setText(Nombres::montant(v));
     return true;
 }
 

@@ -127,6 +127,21 @@ std::optional<Currency> positif(std::optional<Currency> m)
 std::optional<Currency> lireMontantPositif(const QString &text) { return positif(Currency::parse(text)); }
 std::optional<Currency> lireMontantPositifOuZero(const QString &text) { return positif(lireMontantOuZero(text)); }
 
+std::optional<qint64> lireEntier(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
 std::optional<double> lireNombre(const QString &text)
 {
     QString plain;

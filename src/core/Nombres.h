@@ -38,4 +38,8 @@ std::optional<Currency> lireMontantOuZero(const QString &text);
 std::optional<Currency> lireMontantPositif(const QString &text);
 std::optional<Currency> lireMontantPositifOuZero(const QString &text);
 
+// A whole number typed into a box (a quantity, a duration, a count): digits only, blanks around
+// them ignored. Nothing for an empty text, a sign, a separator or a number beyond 64 bits.
+std::optional<qint64> lireEntier(const QString &text);
+
 } // namespace Nombres

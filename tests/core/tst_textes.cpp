@@ -13,6 +13,8 @@ private slots:
     void lectureNombres();
     void dates_data();
     void dates();
+    void lectureSaisies_data();
+    void lectureSaisies();
     void filtres_data();
     void filtres();
 };
@@ -112,6 +114,51 @@ void TstTextes::dates()
     if (d) {
         QCOMPARE(Dates::iso(*d), iso);
         QCOMPARE(Dates::texte(Dates::depuisIso(iso)), texte);
+    }
+}
+
+void TstTextes::lectureSaisies_data()
+{
+    // genre: "date" reads a date box (ISO expected), "entier" a whole-number box.
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");   // empty: refused
+    QTest::newRow("date complete") << "date" << "01/03/2027" << "2027-03-01";
+    QTest::newRow("date jour et mois courts") << "date" << "1/3/2027" << "2027-03-01";
+    QTest::newRow("date jour court") << "date" << "7/12/2026" << "2026-12-07";
+    QTest::newRow("date blancs autour") << "date" << " 13/12/2026 " << "2026-12-13";
+    QTest::newRow("date 31 avril court") << "date" << "31/4/2026" << "";
+    QTest::newRow("date annee courte") << "date" << "1/3/27" << "";
+    QTest::newRow("date jour de trois chiffres") << "date" << "001/3/2027" << "";
+    QTest::newRow("date signe") << "date" << "+1/3/2027" << "";
+    QTest::newRow("date vide") << "date" << "" << "";
+    QTest::newRow("entier") << "entier" << "120" << "120";
+    QTest::newRow("entier blancs autour") << "entier" << " 12 " << "12";
+    QTest::newRow("entier zero") << "entier" << "0" << "0";
+    QTest::newRow("entier vide") << "entier" << "" << "";
+    QTest::newRow("entier signe") << "entier" << "+5" << "";
+    QTest::newRow("entier negatif") << "entier" << "-5" << "";
+    QTest::newRow("entier decimal") << "entier" << "1,5" << "";
+    QTest::newRow("entier lettre") << "entier" << "1x0" << "";
+    QTest::newRow("entier le plus grand") << "entier" << "9223372036854775807" << "9223372036854775807";
+    QTest::newRow("entier trop grand") << "entier" << "9223372036854775808" << "";
+}
+
+void TstTextes::lectureSaisies()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    if (genre == QLatin1String("date")) {
+        const auto d = Dates::lireSaisie(texte);
+        QCOMPARE(d.has_value(), !attendu.isEmpty());
+        if (d)
+            QCOMPARE(Dates::iso(*d), attendu);
+    } else {
+        const auto n = Nombres::lireEntier(texte);
+        QCOMPARE(n.has_value(), !attendu.isEmpty());
+        if (n)
+            QCOMPARE(QString::number(*n), attendu);
     }
 }
 

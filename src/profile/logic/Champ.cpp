@@ -1,5 +1,6 @@
 #include "profile/logic/Champ.h"
 #include "core/Dates.h"
+#include "core/Nombres.h"
 #include "storage/Base.h"
 #include "storage/Schema.h"
 
@@ -21,8 +22,6 @@ QString cite(const QString &t)
 
 bool queDesChiffres(const QString &t)
 {
-    if (t.isEmpty())
-        return false;
     for (QChar c : t)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
@@ -47,13 +46,12 @@ Lecture nombre(const QString &table, const QString &colonne, const QString &cham
     const QString t = saisie.trimmed();
     if (t.isEmpty())
         return {vide(), {}};
-    if (!queDesChiffres(t))
+    const std::optional<qint64> n = Nombres::lireEntier(t);
+    if (!n && !queDesChiffres(t))
         return refuser(champ, cite(t) + QStringLiteral(" n'est pas un nombre entier"));
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (!ok || !Schema::tientDans(table, colonne, n))
+    if (!n || !Schema::tientDans(table, colonne, *n))
         return refuser(champ, cite(t) + QStringLiteral(" est trop grand pour être enregistré"));
-    return {n, {}};
+    return {qlonglong(*n), {}};
 }
 
 Lecture date(const QString &champ, const QString &saisie)
@@ -61,7 +59,7 @@ Lecture date(const QString &champ, const QString &saisie)
     const QString t = saisie.trimmed();
     if (t.isEmpty())
         return {vide(), {}};
-    const std::optional<QDate> d = Dates::lire(t);
+    const std::optional<QDate> d = Dates::lireSaisie(t);
     if (!d)
         return refuser(champ, cite(t) + QStringLiteral(" n'est pas une date réelle"));
     return {Base::enBase(*d), {}};
