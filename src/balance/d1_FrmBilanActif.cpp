@@ -5,6 +5,7 @@
 #include "balance/d5_FrmBilanActifStkMat.h"
 #include "balance/d6_FrmBilanActifStkPrd.h"
 #include "balance/d_ActifCommun.h"
+#include "shell/Action.h"
 #include "shell/Images.h"
 #include "balance/logic/ActifSaisie.h"
 #include "balance/logic/ActifTotaux.h"
@@ -12,7 +13,6 @@
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
 #include "shell/ZoneCliquable.h"
-#include "storage/ErreurSql.h"
 #include "storage/VG.h"
 
 #include <QFrame>
@@ -140,26 +140,16 @@ d1_FrmBilanActif::d1_FrmBilanActif(QWidget *parent) : EcranEtape(2, parent)
 
 void d1_FrmBilanActif::charger()
 {
-    try {
-        txtGetNomP->setText(Nombres::montant(Actif::lireTresorerie(VG.BIL_id)));
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(window(), e);
-    }
+    Action::executer(window(), [&] { txtGetNomP->setText(Nombres::montant(Actif::lireTresorerie(VG.BIL_id))); });
     RemplirTotaux();
 }
 
 void d1_FrmBilanActif::RemplirTotaux()
 {
     Actif::Totaux t;
-    try {
-        t = Actif::RemplirTotaux(VG.BIL_id, Actif::Libelles::EtapeActif);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(window(), e);
+    if (!Action::executer(window(), Action::Situation::TotauxActif,
+                          [&] { t = Actif::RemplirTotaux(VG.BIL_id, Actif::Libelles::EtapeActif); }))
         return;
-    } catch (const CurrencyOverflow &) {
-        ActifCommun::refuser(window(), QStringLiteral("Les montants de l'actif sont trop grands pour être additionnés."));
-        return;
-    }
     // The six row amounts show two decimals; the hidden labels keep the amounts as they are.
     IMO_inc_txt->setText(Nombres::montant(t.IMO_inc_txt));
     IMO_cor_txt->setText(Nombres::montant(t.IMO_cor_txt));
@@ -212,13 +202,8 @@ bool d1_FrmBilanActif::enregistrer()
         txtGetNomP->setFocus();
         return false;
     }
-    try {
-        Actif::enregistrerTresorerie(VG.BIL_id, montant->roundedToCents());
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(window(), e);
-        return false;
-    } catch (const CurrencyOverflow &) {
-        ActifCommun::refuser(window(), QStringLiteral("La trésorerie de sécurité est trop grande pour les totaux de l'actif."));
+    if (!Action::executer(window(), Action::Situation::TresorerieActif,
+                          [&] { Actif::enregistrerTresorerie(VG.BIL_id, montant->roundedToCents()); })) {
         txtGetNomP->setFocus();
         return false;
     }

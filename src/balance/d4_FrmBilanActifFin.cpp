@@ -2,9 +2,9 @@
 #include "balance/d_ActifCommun.h"
 #include "balance/logic/ActifSaisie.h"
 #include "core/Nombres.h"
+#include "shell/Action.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
-#include "storage/ErreurSql.h"
 #include "storage/VG.h"
 
 #include <QLabel>
@@ -36,15 +36,12 @@ d4_FrmBilanActifFin::d4_FrmBilanActifFin(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &d4_FrmBilanActifFin::Command1_Click);
     setFixedSize(440, 150);
 
-    try {
+    m_lu = Action::executer(this, [&] {
         const Actif::Financieres f = Actif::lireFinancieres(VG.BIL_id);
         Actions->setText(Nombres::general(f.actions));
         Caution->setText(Nombres::general(f.caution));
-        m_lu = true;
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-        Command1->setEnabled(false);
-    }
+    });
+    Command1->setEnabled(m_lu);
 }
 
 void d4_FrmBilanActifFin::Command1_Click()
@@ -64,14 +61,8 @@ void d4_FrmBilanActifFin::Command1_Click()
         Caution->setFocus();
         return;
     }
-    try {
-        Actif::enregistrerFinancieres(VG.BIL_id, {actions->roundedToCents(), caution->roundedToCents()});
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-        return;
-    } catch (const CurrencyOverflow &) {
-        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands pour les totaux de l'actif."));
-        return;
-    }
-    accept();
+    if (Action::executer(this, Action::Situation::SaisieActif, [&] {
+            Actif::enregistrerFinancieres(VG.BIL_id, {actions->roundedToCents(), caution->roundedToCents()});
+        }))
+        accept();
 }

@@ -2,10 +2,10 @@
 #include "balance/d_ActifCommun.h"
 #include "balance/logic/ActifSaisie.h"
 #include "core/Nombres.h"
+#include "shell/Action.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
 #include "storage/Schema.h"
-#include "storage/ErreurSql.h"
 #include "storage/VG.h"
 
 #include <QButtonGroup>
@@ -145,7 +145,7 @@ void d_DialogueImmo::load()
     for (int i = 0; i < nombreLignes(); ++i)
         Opt1[i]->setChecked(true);
     avantLecture();
-    try {
+    m_lu = Action::executer(this, [&] {
         const std::vector<Actif::LigneImmo> lignes = Actif::lireImmos(VG.BIL_id, m_forme.TIM_id);
         for (int i = 0; i < int(lignes.size()) && i < nombreLignes(); ++i) {
             const Actif::LigneImmo &l = lignes[size_t(i)];
@@ -156,12 +156,10 @@ void d_DialogueImmo::load()
             prixttc[i]->setText(Nombres::general(l.ttc));
             Check[i]->setChecked(false);
         }
-        m_lu = true;
-    } catch (const ErreurSql &e) {
-        // Without its lines the dialog must not replace them: it stays read-only.
-        Messages::erreurBase(this, e);
+    });
+    // Without its lines the dialog must not replace them: it stays read-only.
+    if (!m_lu)
         Command1->setEnabled(false);
-    }
     apresLecture();
     Chargement = 0;
     CalculTotaux();
@@ -296,14 +294,6 @@ void d_DialogueImmo::Command1_Click()
         ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands."));
         return;
     }
-    try {
-        Actif::enregistrerImmos(VG.BIL_id, m_forme.TIM_id, lignes);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-        return;
-    } catch (const CurrencyOverflow &) {
-        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands pour les totaux de l'actif."));
-        return;
-    }
-    accept();
+    if (Action::executer(this, Action::Situation::SaisieActif, [&] { Actif::enregistrerImmos(VG.BIL_id, m_forme.TIM_id, lignes); }))
+        accept();
 }

@@ -3,10 +3,10 @@
 #include "balance/logic/ActifSaisie.h"
 #include "core/Nombres.h"
 #include "income/logic/Taux.h"
+#include "shell/Action.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
 #include "storage/Schema.h"
-#include "storage/ErreurSql.h"
 #include "storage/VG.h"
 
 #include <QCheckBox>
@@ -167,7 +167,7 @@ void d_DialogueStock::load()
         prixttc[i]->setText(QStringLiteral("0"));
         Nom[i]->clear();
     }
-    try {
+    m_lu = Action::executer(this, [&] {
         const std::vector<Actif::LigneStock> lignes = Actif::lireStocks(VG.BIL_id, m_type);
         for (int i = 0; i < int(lignes.size()) && i < NombreLignes; ++i) {
             const Actif::LigneStock &l = lignes[size_t(i)];
@@ -179,11 +179,10 @@ void d_DialogueStock::load()
             Qtte[i]->setEditText(QString::number(l.quantite));
             Check[i]->setChecked(false);
         }
-        m_lu = true;
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
+    });
+    // Without its lines the dialog must not replace them: it stays read-only.
+    if (!m_lu)
         Command1->setEnabled(false);
-    }
     Chargement = 0;
     CalculTotaux();
 }
@@ -379,14 +378,6 @@ void d_DialogueStock::Command1_Click()
         ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands."));
         return;
     }
-    try {
-        Actif::enregistrerStocks(VG.BIL_id, m_type, lignes);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-        return;
-    } catch (const CurrencyOverflow &) {
-        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands pour les totaux de l'actif."));
-        return;
-    }
-    accept();
+    if (Action::executer(this, Action::Situation::SaisieActif, [&] { Actif::enregistrerStocks(VG.BIL_id, m_type, lignes); }))
+        accept();
 }

@@ -2,8 +2,8 @@
 #include "balance/e0_Outils.h"
 #include "balance/logic/Passif.h"
 #include "core/Nombres.h"
+#include "shell/Action.h"
 #include "shell/Messages.h"
-#include "storage/ErreurSql.h"
 #include "storage/VG.h"
 
 #include <QFontMetrics>
@@ -60,15 +60,13 @@ DialoguePlanPassif::DialoguePlanPassif(const Textes &t, int hauteurEnPlus, QWidg
 
 void DialoguePlanPassif::Form_Load()
 {
-    try {
+    Action::executer(this, [&] {
         if (const auto ligne = Passif::lireCapital(VG.BIL_id, m_textes.TCA_id)) {
             for (int i = 0; i < 3; ++i)
                 TxtAnnee[i]->setText(Nombres::general(ligne->annee[i]));
             TxtTotal->setText(Nombres::general(ligne->annee[3]));
         }
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
 }
 
 void DialoguePlanPassif::Valider_Click()
@@ -106,12 +104,8 @@ void DialoguePlanPassif::Valider_Click()
             return;
         }
     }
-    try {
-        Passif::enregistrerPlan(VG.BIL_id, m_textes.TCA_id, y[0], y[1], y[2], total);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
+    if (!Action::executer(this, [&] { Passif::enregistrerPlan(VG.BIL_id, m_textes.TCA_id, y[0], y[1], y[2], total); }))
         return;
-    }
     emit passifModifie();
     accept();
 }
@@ -122,23 +116,22 @@ void DialoguePlanPassif::Supprimer_Click()
         Messages::information(this, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
         return;
     }
-    try {
+    bool supprime = false;
+    Action::executer(this, [&] {
         const auto ligne = Passif::lireCapital(VG.BIL_id, m_textes.TCA_id);
         if (!ligne) {
             Messages::information(this, QStringLiteral("Message"),
-                                  rapportSuppression(QStringLiteral("Erreur de suppr."), 1,
-                                                     QStringLiteral("Rien à supprimer : le montant n'a jamais été validé."),
-                                                     QString()));
+                                  QStringLiteral("Erreur de suppr.1 Rien à supprimer : le montant n'a jamais été validé."));
             return;
         }
         if (!Messages::question(this, QStringLiteral("Message :"), m_textes.question, Messages::Icone::Information,
                                 Messages::Defaut::Non))
             return;
         Passif::supprimerCapital(ligne->id);
-    } catch (const ErreurSql &e) {
-        Messages::information(this, QStringLiteral("Message"), rapportSuppression(QStringLiteral("Erreur de suppr."), e));
+        supprime = true;
+    });
+    if (!supprime)
         return;
-    }
     emit passifModifie();
     accept();
 }

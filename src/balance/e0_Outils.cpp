@@ -1,7 +1,6 @@
 #include "balance/e0_Outils.h"
 #include "shell/Images.h"
 #include "shell/FiltreSaisie.h"
-#include "storage/ErreurSql.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -132,16 +131,6 @@ void gras(QWidget *w, double points)
     // An amount's " €" follows it.
     if (auto *euro = qobject_cast<QWidget *>(w->property("euro").value<QObject *>()))
         euro->setFont(f);
-}
-
-QString rapportSuppression(const QString &prefixe, const ErreurSql &e)
-{
-    return prefixe + e.numero + QLatin1Char(' ') + e.description + e.sql;
-}
-
-QString rapportSuppression(const QString &prefixe, int numero, const QString &description, const QString &sql)
-{
-    return prefixe + QString::number(numero) + QLatin1Char(' ') + description + sql;
 }
 
 QByteArray nomIndice(const char *nom, int i)

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class ErreurSql;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -12,7 +11,7 @@ class QPushButton;
 class QWidget;
 
 // Small pieces shared by the liabilities screens and dialogs: controls named as the screens
-// name them, placed at absolute positions (pixels), and the dialogs' error reports.
+// name them, placed at absolute positions (pixels).
 namespace OutilsPassif {
 
 QLabel *label(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur = 20);
@@ -30,10 +29,6 @@ QComboBox *listeNoms(QWidget *parent, const char *nom, int x, int y, int largeur
 QLabel *pictoInfo(QWidget *parent, const char *nom, int x, int y);
 
 void gras(QWidget *w, double points = 0);
-
-// "<prefix><number> <description><statement>": a database failure in a delete.
-QString rapportSuppression(const QString &prefixe, const ErreurSql &e);
-QString rapportSuppression(const QString &prefixe, int numero, const QString &description, const QString &sql);
 
 // The name of a screen's control array element: "TxtVerse(2)".
 QByteArray nomIndice(const char *nom, int i);

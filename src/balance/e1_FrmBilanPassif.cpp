@@ -7,8 +7,8 @@
 #include "balance/e4_FrmBilanPassifEmp.h"
 #include "balance/logic/Passif.h"
 #include "core/Nombres.h"
+#include "shell/Action.h"
 #include "shell/Messages.h"
-#include "storage/ErreurSql.h"
 #include "shell/a1_FrmMDI.h"
 #include "storage/VG.h"
 
@@ -100,17 +100,8 @@ bool e1_FrmBilanPassif::MAJChampsPassif(QWidget *MaFeuille)
     if (!MaFeuille)
         return false;
     Passif::Montants m;
-    try {
-        m = Passif::montants(VG.BIL_id);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(MaFeuille, e);
+    if (!Action::executer(MaFeuille, Action::Situation::TotauxPassif, [&] { m = Passif::montants(VG.BIL_id); }))
         return false;
-    } catch (const CurrencyOverflow &) {
-        Messages::information(MaFeuille, QStringLiteral("Attention !"),
-                              QStringLiteral("Les montants du passif sont trop grands pour être additionnés."),
-                              Messages::Icone::Avertissement);
-        return false;
-    }
     const std::pair<const char *, Currency> valeurs[] = {
         {"LblMontantK1", m.K1}, {"LblMontantK", m.K},       {"LblMontantSub", m.Sub},   {"LblMontantEmp", m.Emp},
         {"LblMontantFourn", m.Fourn}, {"LblMontantCCA", m.CCA}, {"LblTotalPassif", m.Total},

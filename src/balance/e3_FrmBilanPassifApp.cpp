@@ -3,8 +3,8 @@
 #include "balance/logic/Passif.h"
 #include "balance/logic/PassifApport.h"
 #include "core/Nombres.h"
+#include "shell/Action.h"
 #include "shell/Messages.h"
-#include "storage/ErreurSql.h"
 #include "storage/Base.h"
 #include "storage/Schema.h"
 #include "storage/VG.h"
@@ -147,7 +147,7 @@ void e3_FrmBilanPassifApp::placer(bool montantUnique)
 void e3_FrmBilanPassifApp::Form_Load()
 {
     EtatAssocies = 1;
-    try {
+    Action::executer(this, [&] {
         const QVariant forme = Sql::valeur(QStringLiteral("SELECT PJT_forme FROM projet WHERE PJT_id = ?;"), {VG.PJT_id});
         if (!forme.isValid()) {
             message(this, QStringLiteral("Ventorel"), QStringLiteral("Problème d'objet social."));
@@ -190,9 +190,7 @@ void e3_FrmBilanPassifApp::Form_Load()
             TxtMtAsso->setText(Nombres::general(a.montant));
             ChkGerant->setChecked(a.gerant);
         }
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
     LblIdeeApp->setText(texteIdee());
 }
 
@@ -209,7 +207,7 @@ void e3_FrmBilanPassifApp::remplirListe()
 void e3_FrmBilanPassifApp::CboAsso_Click(int index)
 {
     const int id = CboAsso->itemData(index).toInt();
-    try {
+    Action::executer(this, [&] {
         for (const auto &a : PassifApport::associes(VG.CAP_id)) {
             if (a.id != id)
                 continue;
@@ -220,9 +218,7 @@ void e3_FrmBilanPassifApp::CboAsso_Click(int index)
             return;
         }
         remplirListe();
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
 }
 
 void e3_FrmBilanPassifApp::selectionner(int Index)
@@ -292,7 +288,7 @@ void e3_FrmBilanPassifApp::CmdOkAsso_Click()
         message(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtMtAsso->text()));
         return;
     }
-    try {
+    Action::executer(this, [&] {
         if (PassifApport::associes(VG.CAP_id).empty() && !ChkGerant->isChecked()) {
             message(this, QStringLiteral("Attention"), QStringLiteral("Le premier associé doit obligatoirement être gérant."));
             return;
@@ -311,9 +307,7 @@ void e3_FrmBilanPassifApp::CmdOkAsso_Click()
         }
         remplirListe();
         RecalculerApport();
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
 }
 
 void e3_FrmBilanPassifApp::CmdSupprAsso_Click()
@@ -324,12 +318,10 @@ void e3_FrmBilanPassifApp::CmdSupprAsso_Click()
         message(this, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
         return;
     }
-    const QString prefixe = QStringLiteral("Erreur de suppr ds ASSO.");
-    try {
+    Action::executer(this, [&] {
         const auto associe = PassifApport::trouver(VG.CAP_id, nom, m_idChoisi);
         if (!associe) {
-            message(this, QStringLiteral("Message"),
-                    rapportSuppression(prefixe, 1, QStringLiteral("Aucun associé de ce nom : ") + nom, QString()));
+            message(this, QStringLiteral("Message"), QStringLiteral("Erreur de suppr ds ASSO.1 Aucun associé de ce nom : ") + nom);
             return;
         }
         if (!Messages::question(this, QStringLiteral("Message :"),
@@ -344,9 +336,7 @@ void e3_FrmBilanPassifApp::CmdSupprAsso_Click()
         ChkGerant->setChecked(false);
         EtatAssocies = 2;
         remplirListe();
-    } catch (const ErreurSql &e) {
-        message(this, QStringLiteral("Message"), rapportSuppression(prefixe, e));
-    }
+    });
 }
 
 void e3_FrmBilanPassifApp::cmdvalidBilanP_Click()
@@ -367,7 +357,8 @@ void e3_FrmBilanPassifApp::cmdvalidBilanP_Click()
                     + QStringLiteral(" (soit 1€, soit 7500€, soit plus)."));
         return;
     }
-    try {
+    bool ecrit = false;
+    Action::executer(this, [&] {
         const PassifApport::Gerance g = PassifApport::gerant(VG.CAP_id);
         if (g.erreur != PassifApport::Gerance::Aucune) {
             message(this, QStringLiteral("Attention !"), PassifApport::messageGerance(g.erreur));
@@ -399,10 +390,10 @@ void e3_FrmBilanPassifApp::cmdvalidBilanP_Click()
             y[0] = *x;
         }
         Passif::ecrireVersements(VG.CAP_id, VG.BIL_id, y);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
+        ecrit = true;
+    });
+    if (!ecrit)
         return;
-    }
     emit passifModifie();
     fermer();
 }
@@ -412,12 +403,8 @@ void e3_FrmBilanPassifApp::CmdSupprApp_Click()
     if (!Messages::question(this, QStringLiteral("Message :"), QStringLiteral("Voulez-vous vraiment supprimer l'apport ?"),
                             Messages::Icone::Information, Messages::Defaut::Non))
         return;
-    try {
-        Passif::supprimerCapital(VG.CAP_id);
-    } catch (const ErreurSql &e) {
-        message(this, QStringLiteral("Message"), rapportSuppression(QStringLiteral("Erreur de suppr."), e));
+    if (!Action::executer(this, [&] { Passif::supprimerCapital(VG.CAP_id); }))
         return;
-    }
     emit passifModifie();
     fermer();
 }

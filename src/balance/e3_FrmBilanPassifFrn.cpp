@@ -3,8 +3,8 @@
 #include "balance/logic/Passif.h"
 #include "balance/logic/PassifFournisseur.h"
 #include "core/Nombres.h"
+#include "shell/Action.h"
 #include "shell/Messages.h"
-#include "storage/ErreurSql.h"
 #include "storage/Schema.h"
 #include "storage/VG.h"
 
@@ -50,7 +50,7 @@ e3_FrmBilanPassifFrn::e3_FrmBilanPassifFrn(QWidget *parent) : QDialog(parent)
 
 void e3_FrmBilanPassifFrn::Form_Load()
 {
-    try {
+    Action::executer(this, [&] {
         const auto dettes = PassifFournisseur::dettes(VG.BIL_id);
         remplirListe();
         if (!dettes.empty()) {
@@ -59,9 +59,7 @@ void e3_FrmBilanPassifFrn::Form_Load()
             TxtMontantFourn->setText(Nombres::general(dettes.front().immo));
             TxtNBJourFourn->setText(Nombres::general(dettes.front().stock));
         }
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
 }
 
 void e3_FrmBilanPassifFrn::remplirListe()
@@ -77,7 +75,7 @@ void e3_FrmBilanPassifFrn::remplirListe()
 void e3_FrmBilanPassifFrn::CboFournisseur_Click(int index)
 {
     const int id = CboFournisseur->itemData(index).toInt();
-    try {
+    Action::executer(this, [&] {
         for (const auto &d : PassifFournisseur::dettes(VG.BIL_id)) {
             if (d.id != id)
                 continue;
@@ -88,9 +86,7 @@ void e3_FrmBilanPassifFrn::CboFournisseur_Click(int index)
             return;
         }
         remplirListe();   // the list was stale
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
 }
 
 void e3_FrmBilanPassifFrn::recalculerTotal()
@@ -118,7 +114,7 @@ void e3_FrmBilanPassifFrn::CmdAjoutFourn_Click()
                               Passif::messageMontantInvalide(!immo ? TxtMontantFourn->text() : TxtNBJourFourn->text()));
         return;
     }
-    try {
+    Action::executer(this, [&] {
         const auto existant = PassifFournisseur::trouverExact(VG.BIL_id, nom);
         if (!existant) {
             IdFournisseur = PassifFournisseur::ajouter(VG.BIL_id, nom, *immo, *stock);
@@ -132,9 +128,7 @@ void e3_FrmBilanPassifFrn::CmdAjoutFourn_Click()
             }
         }
         recalculerTotal();
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
 }
 
 void e3_FrmBilanPassifFrn::CmdSupprFourn_Click()
@@ -145,13 +139,11 @@ void e3_FrmBilanPassifFrn::CmdSupprFourn_Click()
         Messages::information(this, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
         return;
     }
-    const QString prefixe = QStringLiteral("Erreur de suppr ds Fourn.");
-    try {
+    Action::executer(this, [&] {
         const auto dette = PassifFournisseur::trouver(VG.BIL_id, nom, IdFournisseur);
         if (!dette) {
             Messages::information(this, QStringLiteral("Message"),
-                                  rapportSuppression(prefixe, 1, QStringLiteral("Aucun fournisseur de ce nom : ") + nom,
-                                                     QString()));
+                                  QStringLiteral("Erreur de suppr ds Fourn.1 Aucun fournisseur de ce nom : ") + nom);
             return;
         }
         if (!Messages::question(this, QStringLiteral("Message :"), QStringLiteral("Voulez-vous vraiment supprimer ") + nom
@@ -166,7 +158,5 @@ void e3_FrmBilanPassifFrn::CmdSupprFourn_Click()
         TxtMontantFourn->clear();
         TxtNBJourFourn->clear();
         remplirListe();
-    } catch (const ErreurSql &e) {
-        Messages::information(this, QStringLiteral("Message"), rapportSuppression(prefixe, e));
-    }
+    });
 }

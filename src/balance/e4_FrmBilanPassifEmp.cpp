@@ -4,9 +4,9 @@
 #include "balance/logic/Passif.h"
 #include "core/Dates.h"
 #include "core/Nombres.h"
+#include "shell/Action.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
-#include "storage/ErreurSql.h"
 #include "storage/Base.h"
 #include "storage/Schema.h"
 #include "storage/VG.h"
@@ -117,7 +117,7 @@ void e4_FrmBilanPassifEmp::ChargerDateSociete()
 
 void e4_FrmBilanPassifEmp::Form_Load()
 {
-    try {
+    Action::executer(this, [&] {
         ChargerDateSociete();
         loadTabAmort();
         const auto prets = Emprunt::lister(VG.BIL_id);
@@ -129,10 +129,7 @@ void e4_FrmBilanPassifEmp::Form_Load()
             remplirListe(1);
             afficher(1);
         }
-    } catch (const ErreurSql &e) {
-        Messages::information(this, QStringLiteral("Message"),
-                              QStringLiteral("Erreur Form_Load ") + e.numero + QLatin1Char(' ') + e.description + e.sql);
-    }
+    });
 }
 
 void e4_FrmBilanPassifEmp::loadTabAmort()
@@ -209,17 +206,12 @@ void e4_FrmBilanPassifEmp::afficher(int numero)
 
 void e4_FrmBilanPassifEmp::CboEmp_Click(int index)
 {
-    try {
-        if (index < 0 || CboEmp->itemText(index) == Nouveau) {
-            viderZones();
-            FraTabAmort->hide();
-            return;
-        }
-        afficher(index + 1);
-    } catch (const ErreurSql &e) {
-        Messages::information(this, QStringLiteral("Message"),
-                              QStringLiteral("Erreur CboEMP_Click ") + e.numero + QLatin1Char(' ') + e.description + e.sql);
+    if (index < 0 || CboEmp->itemText(index) == Nouveau) {
+        viderZones();
+        FraTabAmort->hide();
+        return;
     }
+    Action::executer(this, [&] { afficher(index + 1); });
 }
 
 bool e4_FrmBilanPassifEmp::dateAcceptable(const QDate &d) const
@@ -295,13 +287,10 @@ void e4_FrmBilanPassifEmp::TabAmort()
         return;
     }
     Emprunt::Tableau t;
-    try {
-        t = Emprunt::tableauPremiereAnnee(*montant, Emprunt::tauxMensuel(*taux, *assurance), int(*duree), depart->month());
-    } catch (const CurrencyOverflow &) {
-        Messages::information(this, QStringLiteral("Message"),
-                              QStringLiteral("Erreur TabAmort : les montants de cet emprunt sont hors limites."));
+    if (!Action::executer(this, Action::Situation::Emprunt, [&] {
+            t = Emprunt::tableauPremiereAnnee(*montant, Emprunt::tauxMensuel(*taux, *assurance), int(*duree), depart->month());
+        }))
         return;
-    }
     const int Y1 = int(t.lignes.size());
     for (int k = 0; k < 12; ++k) {
         if (k >= Y1) {
@@ -359,17 +348,13 @@ void e4_FrmBilanPassifEmp::cmdvalidEmp_Click()
         return;
     }
     p.depart = *depart;
-    try {
-        Emprunt::totaux({p});
-        Emprunt::tableauPremiereAnnee(p.montant, Emprunt::tauxMensuel(p.taux, p.assurance), p.duree, p.depart.month());
-    } catch (const CurrencyOverflow &) {
-        Messages::information(this, QStringLiteral("Message"),
-                              QStringLiteral("Les remboursements de cet emprunt ne peuvent être calculés : vérifiez son "
-                                             "taux et sa durée."));
+    if (!Action::executer(this, Action::Situation::Emprunt, [&] {
+            Emprunt::totaux({p});
+            Emprunt::tableauPremiereAnnee(p.montant, Emprunt::tauxMensuel(p.taux, p.assurance), p.duree, p.depart.month());
+        }))
         return;
-    }
 
-    try {
+    const bool fait = Action::executer(this, [&] {
         // The loan shown is the one its number designated when it was chosen.
         const int numero = numeroAffiche();
         if (numero > 0) {
@@ -390,12 +375,9 @@ void e4_FrmBilanPassifEmp::cmdvalidEmp_Click()
             FraTabAmort->show();
         }
         MtTotalEmprunts = Emprunt::totalEmprunte(VG.BIL_id);
-    } catch (const ErreurSql &e) {
-        Messages::information(this, QStringLiteral("Message"),
-                              QStringLiteral("Erreur cmdvalidEMP_Click n°: ") + e.numero + QStringLiteral(", ")
-                                  + e.description + QStringLiteral(", sql : ") + e.sql);
+    });
+    if (!fait)
         return;
-    }
     emit passifModifie();
 }
 
@@ -406,21 +388,19 @@ void e4_FrmBilanPassifEmp::cmdSupprEmp_Click()
         Messages::information(this, QStringLiteral("Message"), QStringLiteral("Veuillez sélectionner un emprunt."));
         return;
     }
-    try {
-        const int id = CboEmp->currentData().toInt();
-        if (!Messages::question(this, QStringLiteral("Message :"),
-                                QStringLiteral("Voulez-vous vraiment supprimer l'emprunt %1 ?").arg(numero),
-                                Messages::Icone::Information, Messages::Defaut::Non))
-            return;
+    const int id = CboEmp->currentData().toInt();
+    if (!Messages::question(this, QStringLiteral("Message :"),
+                            QStringLiteral("Voulez-vous vraiment supprimer l'emprunt %1 ?").arg(numero),
+                            Messages::Icone::Information, Messages::Defaut::Non))
+        return;
+    const bool fait = Action::executer(this, [&] {
         Emprunt::supprimer(VG.BIL_id, id);
         MtTotalEmprunts = Emprunt::totalEmprunte(VG.BIL_id);
         FraTabAmort->hide();
         viderZones();
         remplirListe(0);
-    } catch (const ErreurSql &e) {
-        Messages::information(this, QStringLiteral("Message"),
-                              QStringLiteral("Erreur cmdSupprEMP_Click") + e.numero + QLatin1Char(' ') + e.description + e.sql);
+    });
+    if (!fait)
         return;
-    }
     emit passifModifie();
 }

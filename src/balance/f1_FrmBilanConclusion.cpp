@@ -5,8 +5,8 @@
 #include "balance/logic/Passif.h"
 #include "core/Nombres.h"
 #include "shell/Graphique.h"
+#include "shell/Action.h"
 #include "shell/Messages.h"
-#include "storage/ErreurSql.h"
 #include "storage/VG.h"
 
 #include <QFrame>
@@ -125,16 +125,9 @@ void f1_FrmBilanConclusion::charger()
 bool f1_FrmBilanConclusion::RemplirTotaux()
 {
     Actif::Totaux t;
-    try {
-        t = Actif::RemplirTotaux(VG.BIL_id, Actif::Libelles::BilanDepart);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(window(), e);
+    if (!Action::executer(window(), Action::Situation::TotauxActif,
+                          [&] { t = Actif::RemplirTotaux(VG.BIL_id, Actif::Libelles::BilanDepart); }))
         return false;
-    } catch (const CurrencyOverflow &) {
-        Messages::information(window(), QStringLiteral("Message"),
-                              QStringLiteral("Les montants de l'actif sont trop grands pour être additionnés."));
-        return false;
-    }
     const std::pair<QLabel *, Currency> valeurs[] = {
         {IMO_inc_txt, t.IMO_inc_txt}, {IMO_cor_txt, t.IMO_cor_txt}, {IMO_fin_txt, t.IMO_fin_txt},
         {STK_ht_txt, t.STK_ht_txt},   {STK_ht_txt1, t.STK_ht_txt1}, {STK_ht_txt2, t.STK_ht_txt2},

@@ -1,9 +1,9 @@
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/Formulaire.h"
 #include "profile/logic/Profil.h"
+#include "shell/Action.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
-#include "storage/ErreurSql.h"
 #include "storage/VG.h"
 
 #include <QComboBox>
@@ -109,7 +109,7 @@ void c1_FrmQuiSuisJe1::charger()
     decocherSexe();
     Combo1->clear();
     Combo1->addItem(Profil::nouvelUtilisateur(), 0);
-    try {
+    Action::executer(this, [&] {
         for (const Profil::Entree &e : Profil::listeNoms())
             Combo1->addItem(e.nom, e.UTI_id);
         Combo1->setCurrentIndex(-1);
@@ -122,9 +122,7 @@ void c1_FrmQuiSuisJe1::charger()
                 m_choisi = VG.UTI_id;
             }
         }
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
 }
 
 void c1_FrmQuiSuisJe1::Combo1_Click(int index)
@@ -136,16 +134,14 @@ void c1_FrmQuiSuisJe1::Combo1_Click(int index)
         m_choisi = 0;
         return;
     }
-    try {
+    Action::executer(this, [&] {
         if (const std::optional<Profil::Fiche> f = Profil::lire(id)) {
             // The form shows this person only, nothing left from the one shown before.
             ViderChamps();
             AfficherUtilisateur(*f);
             m_choisi = id;
         }
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
 }
 
 void c1_FrmQuiSuisJe1::AfficherUtilisateur(const Profil::Fiche &f)
@@ -231,12 +227,8 @@ bool c1_FrmQuiSuisJe1::enregistrer()
     f.experience = texte(Text8);
 
     Profil::Enregistrement r;
-    try {
-        r = Profil::enregistrer(VG.PJT_id, f, m_choisi);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
+    if (!Action::executer(this, [&] { r = Profil::enregistrer(VG.PJT_id, f, m_choisi); }))
         return false;
-    }
     VG.UTI_id = r.UTI_id;
     m_choisi = r.UTI_id;
     if (!r.refus.isEmpty())

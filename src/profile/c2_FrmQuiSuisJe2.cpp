@@ -2,11 +2,11 @@
 #include "profile/Formulaire.h"
 #include "profile/c3_FrmQuiSuisJe3.h"
 #include "profile/logic/Societe.h"
+#include "shell/Action.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Images.h"
 #include "shell/Messages.h"
 #include "shell/ZoneCliquable.h"
-#include "storage/ErreurSql.h"
 #include "storage/VG.h"
 
 #include <QCheckBox>
@@ -134,7 +134,7 @@ void c2_FrmQuiSuisJe2::montrerForme(const QString &f)
 
 void c2_FrmQuiSuisJe2::charger()
 {
-    try {
+    Action::executer(this, [&] {
         if (const std::optional<Societe::Fiche> f = Societe::lire(VG.PJT_id)) {
             Text6->setText(f->nom);
             if (!f->date.isEmpty())
@@ -147,9 +147,7 @@ void c2_FrmQuiSuisJe2::charger()
             Text9->setText(f->ville);
             Text10->setText(f->cp);
         }
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
-    }
+    });
     FormePrecedente = forme();
 }
 
@@ -158,7 +156,7 @@ void c2_FrmQuiSuisJe2::Combo1_Click()
     const QString nouvelle = forme();
     if (nouvelle == FormePrecedente)
         return;
-    try {
+    const bool fait = Action::executer(this, [&] {
         const int cap = Societe::capitalPersonnel(VG.BIL_id);
         if (cap == 0) {
             FormePrecedente = nouvelle;
@@ -175,10 +173,9 @@ void c2_FrmQuiSuisJe2::Combo1_Click()
         } else {
             montrerForme(FormePrecedente);
         }
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
+    });
+    if (!fait)
         montrerForme(FormePrecedente);
-    }
 }
 
 void c2_FrmQuiSuisJe2::Label4_Click() { ouvrirDialogue(new c3_FrmQuiSuisJe3); }
@@ -202,12 +199,8 @@ bool c2_FrmQuiSuisJe2::enregistrer()
         return false;
     }
     QList<Champ::Refus> refus;
-    try {
-        refus = Societe::enregistrer(VG.PJT_id, f);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(this, e);
+    if (!Action::executer(this, [&] { refus = Societe::enregistrer(VG.PJT_id, f); }))
         return false;
-    }
     if (!refus.isEmpty())
         Messages::information(this, QStringLiteral("Attention !"), Champ::message(refus), Messages::Icone::Avertissement);
     return true;

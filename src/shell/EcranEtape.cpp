@@ -1,4 +1,5 @@
 #include "shell/EcranEtape.h"
+#include "shell/Action.h"
 #include "shell/Graphique.h"
 #include "shell/Images.h"
 #include "shell/Messages.h"
@@ -107,12 +108,8 @@ void EcranEtape::avancer()
     a3_FrmLaBarAKo *barre = a3_FrmLaBarAKo::instance();
     if (m_index + 1 >= Navigation::NombreEtapes)
         return;
-    try {
-        Navigation::leverDrapeau(VG.PJT_id, m_index + 1);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(a1_FrmMDI::instance(), e);
+    if (!Action::executer(a1_FrmMDI::instance(), [&] { Navigation::leverDrapeau(VG.PJT_id, m_index + 1); }))
         return;
-    }
     if (barre) {
         barre->indexprec = m_index;
         barre->Image3_Click(m_index + 1);

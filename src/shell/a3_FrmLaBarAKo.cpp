@@ -1,4 +1,5 @@
 #include "shell/a3_FrmLaBarAKo.h"
+#include "shell/Action.h"
 #include "shell/EcranEtape.h"
 #include "shell/Etapes.h"
 #include "shell/Graphique.h"
@@ -115,11 +116,7 @@ void a3_FrmLaBarAKo::load()
 {
     placer();
     indexprec = 0;
-    try {
-        Navigation::assurerProjet(VG.PJT_id);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(a1_FrmMDI::instance(), e);
-    }
+    Action::executer(a1_FrmMDI::instance(), [&] { Navigation::assurerProjet(VG.PJT_id); });
     dispositionStandard(0);
     afficherEtape(0);
 }
@@ -169,14 +166,9 @@ void a3_FrmLaBarAKo::Image3_Click(int Index)
 {
     if (Index < 0 || Index >= Navigation::NombreEtapes)
         return;
+    // A flag that cannot be read lets only the first step open.
     int drapeau = 0;
-    try {
-        drapeau = Navigation::lireDrapeau(VG.PJT_id);
-    } catch (const ErreurSql &e) {
-        // A flag that cannot be read lets only the first step open.
-        Messages::erreurBase(a1_FrmMDI::instance(), e);
-        drapeau = 0;
-    }
+    Action::executer(a1_FrmMDI::instance(), [&] { drapeau = Navigation::lireDrapeau(VG.PJT_id); });
     if (drapeau < Index)
         return;
     afficherEtape(Index);

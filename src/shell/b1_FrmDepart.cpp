@@ -1,5 +1,6 @@
 #include "shell/b1_FrmDepart.h"
 #include "core/Dates.h"
+#include "shell/Action.h"
 #include "shell/Graphique.h"
 #include "shell/Images.h"
 #include "shell/Messages.h"
@@ -91,10 +92,7 @@ bool b1_FrmDepart::CmdNewPjt_Click()
     }
 
     Simulation::Identifiants ids;
-    try {
-        ids = Simulation::creer(nom, jour);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(mdi, e);
+    if (!Action::executer(mdi, [&] { ids = Simulation::creer(nom, jour); })) {
         Messages::information(mdi, QStringLiteral("Attention !"),
                               QStringLiteral("La simulation n'a pas pu être créée ; rien n'a été enregistré."),
                               Messages::Icone::Avertissement);

@@ -1,5 +1,6 @@
 #include "shell/b2_FrmOuvrir.h"
 #include "core/Dates.h"
+#include "shell/Action.h"
 #include "shell/Graphique.h"
 #include "shell/Messages.h"
 #include "shell/a1_FrmMDI.h"
@@ -87,11 +88,7 @@ void b2_FrmOuvrir::load()
 
 void b2_FrmOuvrir::remplir()
 {
-    try {
-        m_modele->recharger();
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(a1_FrmMDI::instance(), e);
-    }
+    Action::executer(a1_FrmMDI::instance(), [&] { m_modele->recharger(); });
 }
 
 void b2_FrmOuvrir::LstPjt_Click()
@@ -120,12 +117,8 @@ void b2_FrmOuvrir::CmdValidPjt_Click()
         return;
     }
     Simulation::Contexte c;
-    try {
-        c = Simulation::charger(pjt);
-    } catch (const ErreurSql &e) {
-        Messages::erreurBase(a1_FrmMDI::instance(), e);
+    if (!Action::executer(a1_FrmMDI::instance(), [&] { c = Simulation::charger(pjt); }))
         return;
-    }
     if (c.PJT_id == 0) {
         // Deleted meanwhile: refresh the list rather than open nothing.
         remplir();
@@ -155,15 +148,9 @@ void b2_FrmOuvrir::CmdSupprPjt_Click()
         remplir();
         return;
     }
-    try {
-        if (!Simulation::supprimer(pjt))
-            Messages::information(mdi, QStringLiteral("Message"),
-                                  QStringLiteral("Erreur de suppr.1 Ce projet n'existe plus. DELETE FROM projet WHERE PJT_id = ?;"));
-    } catch (const ErreurSql &e) {
+    bool supprime = true;
+    if (Action::executer(mdi, [&] { supprime = Simulation::supprimer(pjt); }) && !supprime)
         Messages::information(mdi, QStringLiteral("Message"),
-                              QStringLiteral("Erreur de suppr.") + e.numero + QLatin1Char(' ') + e.description
-                                  + QLatin1Char(' ') + e.sql,
-                              Messages::Icone::Critique);
-    }
+                              QStringLiteral("Erreur de suppr.1 Ce projet n'existe plus. DELETE FROM projet WHERE PJT_id = ?;"));
     remplir();
 }

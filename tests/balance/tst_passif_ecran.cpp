@@ -323,6 +323,7 @@ void TstPassifEcran::bilanSansVerdictQuandUnCoteManque()
     auto *e = p.ecran<f1_FrmBilanConclusion>();
     QVERIFY(e);
     QCOMPARE(p.script.appels.size(), 1);
+    QCOMPARE(p.script.appels[0].titre, QStringLiteral("Attention !"));   // as on the assets step
     QCOMPARE(p.script.appels[0].texte, message);
     for (QLabel *l : {e->LblCCLPlus, e->LblCCLMoins, e->LblCCLOK})
         QVERIFY2(!l->isVisible(), qPrintable(l->objectName()));
