@@ -55,9 +55,9 @@ e4_FrmBilanPassifEmp::e4_FrmBilanPassifEmp(QWidget *parent) : QDialog(parent)
     TxtDateDep->installEventFilter(this);
 
     LblDurMois = label(FraEmprunt, "LblDurMois", QStringLiteral("Durée en mois :"), 400, 44, 190);
-    TxtDurMois = zone(FraEmprunt, "TxtDurMois", 595, 42, 60, 2);
+    TxtDurMois = zone(FraEmprunt, "TxtDurMois", 595, 42, 60, 3);
     TxtDurMois->setAlignment(Qt::AlignRight);
-    FiltreSaisie::poser(TxtDurMois, {{FiltreSaisie::Chiffres}, {FiltreSaisie::Longueur, 2}});
+    FiltreSaisie::poser(TxtDurMois, {{FiltreSaisie::Chiffres}, {FiltreSaisie::Longueur, 3}});
     LblMtEmp = label(FraEmprunt, "LblMtEmp", QStringLiteral("Montant de l'emprunt :"), 400, 80, 190);
     TxtMtEmp = zoneMontant(FraEmprunt, "TxtMtEmp", 595, 78, 110);
     LblMtTx = label(FraEmprunt, "LblMtTx", QStringLiteral("Taux annuel d'emprunt :"), 400, 116, 190);
@@ -336,9 +336,10 @@ void e4_FrmBilanPassifEmp::cmdvalidEmp_Click()
     p.taux = *Nombres::lireMontantPositif(TxtMtTx->text());
     p.assurance = *Nombres::lireMontantPositif(TxtMtAss->text());
     const auto duree = Nombres::lireEntier(TxtDurMois->text());
-    if (!duree || *duree < 1 || *duree > 99) {
+    if (!duree || *duree < 1 || *duree > Emprunt::DureeMaxMois) {
         Messages::information(this, QStringLiteral("Message"),
-                              QStringLiteral("La durée de l'emprunt doit être comprise entre 1 et 99 mois."));
+                              QStringLiteral("La durée de l'emprunt doit être comprise entre 1 et %1 mois.")
+                                  .arg(Emprunt::DureeMaxMois));
         return;
     }
     p.duree = int(*duree);

@@ -152,12 +152,12 @@ void TstEmprunts::dureeNulleRefusee()
     saisir(d, QStringLiteral("Banque"), QStringLiteral("15/01/2026"), QStringLiteral("0"), QStringLiteral("10000"),
            QStringLiteral("5"), QString());
     d.cmdvalidEmp->click();
-    QCOMPARE(s.dernier(), QStringLiteral("Message|La durée de l'emprunt doit être comprise entre 1 et 99 mois."));
+    QCOMPARE(s.dernier(), QStringLiteral("Message|La durée de l'emprunt doit être comprise entre 1 et 360 mois."));
     QCOMPARE(Outils::compter(QStringLiteral("emprunt")), 0);
-    // Keys: digits only, two at most.
+    // Keys: digits only, three at most.
     d.TxtDurMois->clear();
-    QTest::keyClicks(d.TxtDurMois, QStringLiteral("1a2,3"));
-    QCOMPARE(d.TxtDurMois->text(), QStringLiteral("12"));
+    QTest::keyClicks(d.TxtDurMois, QStringLiteral("1a2,34"));
+    QCOMPARE(d.TxtDurMois->text(), QStringLiteral("123"));
 }
 
 void TstEmprunts::enregistrerEtTableau()

@@ -15,6 +15,7 @@
 #include "shell/a1_FrmMDI.h"
 #include "shell/a3_FrmLaBarAKo.h"
 #include "shell/b1_FrmDepart.h"
+#include "balance/logic/Emprunt.h"
 #include "storage/VG.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ private slots:
     void montants();
     void dates_data();
     void dates();
+    void durees_data();
+    void durees();
 
 private:
     void creer(const QString &nom = QStringLiteral("Essai"));
@@ -383,6 +386,61 @@ void TstSaisies::dates()
     } else {
         QCOMPARE(stocke.toString(), attendu);
     }
+}
+
+// ---- Loan durations: up to thirty years, three digits ------------------------------------------
+
+void TstSaisies::durees_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("tape");
+    QTest::addColumn<int>("attendu");         // months stored, 0 when refused
+    QTest::addColumn<QString>("annuite2");    // year-2 payments, when stored
+    // 12000 at 0 % from 01/10/2026: the payment is 12000 / n, twelve of them in year 2 while the
+    // loan lasts. 120 months: 100 x 12 = 1200. 360: 33,3333 x 12 = 399,9996 -> 400,00.
+    // 12: three payments in 2026, nine in 2027: 1000 x 9 = 9000.
+    QTest::newRow("120 tape") << "120" << true << 120 << "1200";
+    QTest::newRow("360 tape") << "360" << true << 360 << "400";
+    QTest::newRow("12 tape") << "12" << true << 12 << "9000";
+    QTest::newRow("quatre chiffres tapes") << "1200" << true << 120 << "1200";
+    QTest::newRow("quatre chiffres colles") << "3600" << false << 360 << "400";
+    QTest::newRow("361 tape") << "361" << true << 0 << "";
+    QTest::newRow("999 tape") << "999" << true << 0 << "";
+    QTest::newRow("0 tape") << "0" << true << 0 << "";
+    QTest::newRow("lettres tapees") << "1a2" << true << 12 << "9000";
+    QTest::newRow("blanc colle") << "1 2" << false << 0 << "";
+    QTest::newRow("mots colles") << "dix" << false << 0 << "";
+}
+
+void TstSaisies::durees()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, tape);
+    QFETCH(int, attendu);
+    QFETCH(QString, annuite2);
+    allerA(3);
+    trouver<e1_FrmBilanPassif>(ecran())->CmdEmprunt->click();
+    QApplication::processEvents();
+    auto *d = m_w->findChild<e4_FrmBilanPassifEmp *>();
+    QVERIFY(d);
+    m_script.appels.clear();
+    m_script.reponseParDefaut = true;             // "Confirmez-vous la date ?"
+    entrer(d->TxtOrgBq, QStringLiteral("Banque"), true);
+    entrer(d->TxtDateDep, QStringLiteral("01/10/2026"), false);
+    entrer(d->TxtDurMois, texte, tape);
+    entrer(d->TxtMtEmp, QStringLiteral("12000"), true);
+    entrer(d->TxtMtTx, QStringLiteral("0"), true);
+    entrer(d->TxtMtAss, QStringLiteral("0"), true);
+    d->cmdvalidEmp->click();
+    if (attendu == 0) {
+        QVERIFY(refuse());
+        QCOMPARE(m_script.appels.last().texte, QStringLiteral("La durée de l'emprunt doit être comprise entre 1 et 360 mois."));
+        QCOMPARE(Outils::compter("emprunt"), 0);
+        return;
+    }
+    QVERIFY2(!refuse(), qPrintable(m_script.appels.isEmpty() ? QString() : m_script.appels.last().texte));
+    QCOMPARE(Sql::valeur("SELECT EMT_duree FROM emprunt").toInt(), attendu);
+    VERIFIER_SQL(QCOMPARE(Emprunt::totaux(VG.BIL_id).MtAnnuiteTot2, *Currency::parse(annuite2)));
 }
 
 QTEST_MAIN(TstSaisies)

@@ -40,6 +40,9 @@ struct MoisParAnnee {
 };
 MoisParAnnee moisParAnnee(int moisDepart, int duree);
 
+// Longest loan the dialog takes, in months (thirty years): three digits in the duration box.
+constexpr int DureeMaxMois = 360;
+
 // One stored loan (an emprunt row).
 struct Pret {
     int id = 0;
