@@ -236,12 +236,14 @@ bool c1_FrmQuiSuisJe1::enregistrer()
     return true;
 }
 
-void c1_FrmQuiSuisJe1::imprimer()
+std::optional<Impression::Document> c1_FrmQuiSuisJe1::aImprimer()
 {
-    // The profile is printed with the whole dossier at the end of the simulation.
+    // The profile is printed with the whole dossier at the end of the simulation, never alone:
+    // whatever the answer, nothing is printed from here.
     Messages::question(this, QStringLiteral("Impression"),
                        QStringLiteral("Vous désirez imprimer la feuille 'Profil de l'entrepreneur'\n"
                                       "Sachez qu'en fin de simulation vous pourrez imprimer le dossier complet, "
                                       "dont cette feuille fait partie.\n\n"
                                       "Souhaitez vous quand même lancer l'impression?"));
+    return std::nullopt;
 }

@@ -39,7 +39,7 @@ public:
 protected:
     void charger() override;
     bool enregistrer() override;
-    void imprimer() override;
+    std::optional<Impression::Document> aImprimer() override;
 
 private:
     void AfficherUtilisateur(const Profil::Fiche &f);

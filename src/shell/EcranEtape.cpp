@@ -74,7 +74,7 @@ EcranEtape::EcranEtape(int index, QWidget *parent) : QWidget(parent), m_index(in
     PctApres = bouton(this, "PctApres", Fleche::Droite, QStringLiteral("Étape suivante"));
     connect(PctAvant, &QToolButton::clicked, this, &EcranEtape::PctAvant_Click);
     connect(PctApres, &QToolButton::clicked, this, &EcranEtape::PctApres_Click);
-    connect(Imprimer, &QToolButton::clicked, this, [this] { imprimer(); });
+    connect(Imprimer, &QToolButton::clicked, this, &EcranEtape::Imprimer_Click);
 }
 
 void EcranEtape::load()
@@ -96,6 +96,12 @@ QLabel *EcranEtape::titre(const QString &texte, int x, int y, int largeur, doubl
 }
 
 void EcranEtape::PctAvant_Click() { reculer(); }
+
+void EcranEtape::Imprimer_Click()
+{
+    if (const std::optional<Impression::Document> document = aImprimer())
+        Impression::imprimer(this, *document);
+}
 
 void EcranEtape::PctApres_Click()
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/Impression.h"
+
 #include <QWidget>
+#include <optional>
 
 class QDialog;
 class QLabel;
@@ -25,6 +28,8 @@ public:
 
     void PctAvant_Click();
     void PctApres_Click();
+    // Print: what aImprimer() gives goes to the print preview.
+    void Imprimer_Click();
 
     // Opens a dialog over this step: window-modal (the step and the bar wait for it), centred,
     // deleted when closed; actualiser() runs when it closes, whatever the answer.
@@ -38,8 +43,9 @@ protected:
     virtual bool enregistrer() { return true; }
     // Refreshes what a dialog may have changed.
     virtual void actualiser() {}
-    // The print button.
-    virtual void imprimer() {}
+    // The document the print button prints; nothing when the step prints nothing (it may have told
+    // the user why).
+    virtual std::optional<Impression::Document> aImprimer() { return std::nullopt; }
 
     // A title in the screens' common style.
     QLabel *titre(const QString &texte, int x, int y, int largeur, double points = 14.25);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -349,6 +350,13 @@ void TstEtapesProfil::etape0Impression()
                             "pourrez imprimer le dossier complet, dont cette feuille fait partie.\n\nSouhaitez vous quand "
                             "même lancer l'impression?"));
     QVERIFY(ecran<c1_FrmQuiSuisJe1>());
+    // The profile is printed with the dossier only: neither answer prints anything.
+    m_script.reponses << false;
+    ecran<c1_FrmQuiSuisJe1>()->Imprimer->click();
+    QCOMPARE(m_script.appels.size(), 2);
+    QCOMPARE(m_script.appels[1].titre, QStringLiteral("Impression"));
+    QVERIFY(m_impressions.sorties.isEmpty());
+    QVERIFY(QDir(m_dossier.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
 // --- Step 1 -----------------------------------------------------------------------------------

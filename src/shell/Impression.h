@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+class QWidget;
+
+// Everything the program prints goes through here. A document is a number of pages drawn with a
+// QPainter, so the same drawing serves the print preview, the printer and a PDF file. Tests send
+// the documents to PDF files in a folder of theirs, and no print window ever opens.
+namespace Impression {
+
+struct Document {
+    QString titre;          // title of the preview window and name of the job for the printer
+    int pages = 0;
+    // Draws page `page` (from 0). `zone` is the printable area of the page in the painter's
+    // coordinates (device pixels, origin at the top-left margin); the painter is fresh for each page.
+    std::function<void(QPainter &peintre, int page, const QRectF &zone)> dessiner;
+};
+
+// Shows the document in a print preview from which the user prints it; the preview is modal and
+// the call returns once it is closed. False when there is nothing to print.
+bool imprimer(QWidget *parent, const Document &document);
+
+// Draws every page of the document on a printer, a PDF writer or any other paged device (A4
+// portrait unless the device was set otherwise). False when there is nothing to print or the
+// device cannot be painted on.
+bool dessiner(QPagedPaintDevice &appareil, const Document &document);
+
+// While a destination is installed, imprimer() writes each document as a PDF file in its folder
+// (impression-1.pdf, impression-2.pdf, ...) instead of showing it, and records it.
+struct Sortie {
+    QString titre;
+    QString fichier;
+    int pages;
+};
+struct VersPdf {
+    QString dossier;
+    QList<Sortie> sorties;
+};
+void installer(VersPdf *destination);
+
+} // namespace Impression
