@@ -14,10 +14,7 @@ public:
         ids = Simulation::creer(QStringLiteral("Essai"), QDate(2026, 1, 1));
         Sql::executer(QStringLiteral("UPDATE projet SET PJT_forme = ?, PJT_date_societe = ?, PJT_drapeau = 3 WHERE PJT_id = ?;"),
                       {forme.isNull() ? QVariant() : QVariant(forme), Base::enBase(societe), ids.PJT_id});
-        VG.vider();
-        VG.PJT_id = ids.PJT_id;
-        VG.BIL_id = ids.BIL_id;
-        VG.CDR_id = ids.CDR_id;
+        Outils::simulationCourante(ids);
         Messages::installer(&script);
     }
     ~SimulationOuverte() { Messages::installer(nullptr); }

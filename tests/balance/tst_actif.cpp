@@ -107,8 +107,7 @@ void TstActif::init()
     m_script = Messages::Script();
     Messages::installer(&m_script);
     m_base = new BaseTemporaire;
-    VERIFIER_SQL(const Simulation::Identifiants ids = Simulation::creer(QStringLiteral("Essai"), QDate(2026, 3, 2));
-                 VG.PJT_id = ids.PJT_id; VG.BIL_id = ids.BIL_id; VG.CDR_id = ids.CDR_id);
+    VERIFIER_SQL(Outils::simulationCourante(Simulation::creer(QStringLiteral("Essai"), QDate(2026, 3, 2))));
 }
 
 void TstActif::cleanup()

@@ -15,8 +15,6 @@
 
 namespace {
 
-Currency c(const char *t) { return *Currency::parse(QString::fromUtf8(t)); }
-
 void associe(e3_FrmBilanPassifApp &d, const QString &nom, const QString &montant, bool gerant)
 {
     d.CboAsso->setEditText(QString());

@@ -15,8 +15,6 @@
 
 namespace {
 
-Currency c(const char *t) { return *Currency::parse(QString::fromUtf8(t)); }
-
 void saisir(e4_FrmBilanPassifEmp &d, const QString &banque, const QString &date, const QString &duree,
             const QString &montant, const QString &taux, const QString &assurance)
 {

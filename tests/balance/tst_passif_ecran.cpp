@@ -22,8 +22,6 @@
 
 namespace {
 
-Currency c(const char *t) { return *Currency::parse(QString::fromUtf8(t)); }
-
 // The program's main window on a fresh file, with one simulation open at `etape`.
 class Programme {
 public:
@@ -36,10 +34,7 @@ public:
         Sql::executer(QStringLiteral("UPDATE projet SET PJT_forme = 'SARL', PJT_date_societe = '2026-01-01', "
                                      "PJT_drapeau = ? WHERE PJT_id = ?;"),
                       {drapeau, ids.PJT_id});
-        const Simulation::Contexte ctx = Simulation::charger(ids.PJT_id);
-        VG.PJT_id = ctx.PJT_id;
-        VG.BIL_id = ctx.BIL_id;
-        VG.CDR_id = ctx.CDR_id;
+        Outils::simulationCourante(ids);
         fenetre->ouvrirSimulation();
     }
     ~Programme()

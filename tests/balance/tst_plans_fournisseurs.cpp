@@ -16,8 +16,6 @@
 
 namespace {
 
-Currency c(const char *t) { return *Currency::parse(QString::fromUtf8(t)); }
-
 std::unique_ptr<DialoguePlanPassif> ouvrir(int genre)
 {
     if (genre == Passif::Subventions)

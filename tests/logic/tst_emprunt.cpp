@@ -8,9 +8,9 @@
 
 using namespace Emprunt;
 
-namespace {
+Q_DECLARE_METATYPE(Emprunt::Pret)
 
-Currency c(const char *texte) { return *Currency::parse(QString::fromLatin1(texte)); }
+namespace {
 
 Pret pret(const char *montant, const char *taux, const char *assurance, int duree, QDate depart)
 {
@@ -37,13 +37,9 @@ private slots:
     void moisParAnnee_data();
     void moisParAnnee();
     void capitalRestantSousUnEuro();
-    void totauxSansInteret();
-    void totauxAvecInteret();
-    void totauxSurTroisAnnees();
-    void deuxEmpruntsArrondisUneFois();
-    void totauxDepuisAvrilAvecAssurance();
-    void pretCourtEnFinDAnnee();
-    void pretAvecAssuranceEtPretCourtAdditionnes();
+    void totaux_data();
+    void totaux();
+    void tableauPretCourtEnFinDAnnee();
     void tableauPremiereAnnee();
     void tableauRembourseAvantLaFin();
     void mtInteretTotalDepuisLaBase();
@@ -65,6 +61,8 @@ void TstEmprunt::tauxMensuel_data()
     // 0,06 / 1200 = 0,00005: a half, to 0 (even); such a loan is then worked without interest
     QTest::newRow("0,06") << 0.06 << 0.0 << c("0");
     QTest::newRow("0") << 0.0 << 0.0 << c("0");
+    // 4,9 / 1200 = 0,0040833... -> 0,0041: the insurance is added before the rate is cut
+    QTest::newRow("4,5 + 0,4") << 4.5 << 0.4 << c("0.0041");
 }
 
 void TstEmprunt::tauxMensuel()
@@ -86,6 +84,9 @@ void TstEmprunt::puissance()
     QCOMPARE(TabAmortPuissance(c("1.0045"), 0), c("1"));
     // 1,0033^60, step by step to 4 decimals, ends at 1,2186 (exact: 1,21856...)
     QCOMPARE(TabAmortPuissance(c("1.0033"), 60), c("1.2186"));
+    // 1,0041^30 and 1,005^6: worked with the totals below
+    QCOMPARE(TabAmortPuissance(c("1.0041"), 30), c("1.1306"));
+    QCOMPARE(TabAmortPuissance(c("1.005"), 6), c("1.0303"));
 }
 
 void TstEmprunt::mensualite_data()
@@ -98,6 +99,8 @@ void TstEmprunt::mensualite_data()
     QTest::newRow("10000 a 0,0045 sur 12") << c("10000") << c("0.0045") << 12 << c("858.74");
     // 20 000 x 0,0033 = 66; 66 / (1 - 1 / 1,2186) = 66 / 0,179386... = 367,9213 -> 367,92
     QTest::newRow("20000 a 0,0033 sur 60") << c("20000") << c("0.0033") << 60 << c("367.92");
+    // 15 000 x 0,0041 = 61,5; 61,5 / (1 - 1 / 1,1306) = 61,5 / 0,1155138... = 532,4035 -> 532,40
+    QTest::newRow("15000 a 0,0041 sur 30") << c("15000") << c("0.0041") << 30 << c("532.40");
     // no interest: 12 000 / 12 = 1000
     QTest::newRow("12000 sans interet") << c("12000") << c("0") << 12 << c("1000");
     // no interest: 1000 / 7 = 142,857142... -> 142,8571 (4 decimals, not cut to cents)
@@ -155,78 +158,39 @@ void TstEmprunt::capitalRestantSousUnEuro()
     QCOMPARE(TabAmortCalcAmort(c("858.74"), c("33.965")), c("824.775"));
 }
 
-void TstEmprunt::totauxSansInteret()
-{
-    // 12 000 at 0 % over 12 months from January: 12 payments of 1000 in year 1, no interest.
-    const Totaux t = totaux({pret("12000", "0", "0", 12, QDate(2026, 1, 15))});
-    QCOMPARE(t.MtAnnuiteTot1, c("12000"));
-    QCOMPARE(t.MtAnnuiteTot2, c("0"));
-    QCOMPARE(t.MtAnnuiteTot3, c("0"));
-    QCOMPARE(t.MtA1Tot, c("0"));
-    QCOMPARE(t.MtA2Tot, c("0"));
-    QCOMPARE(t.MtA3Tot, c("0"));
-}
-
-void TstEmprunt::totauxAvecInteret()
-{
-    // 10 000 at 5 % + 0,36 % from January over 12 months: r = 0,0045, M = 858,74.
-    // Payments: 12 x 858,74 = 10 304,88.
-    // Interest month by month (K x 0,0045 to 4 decimals, K reduced by M - i):
-    //  45,0000 41,3382 37,6599 33,9650 30,2535 26,5253 22,7804 19,0185 15,2398 11,4440 7,6312 3,8012
-    //  sum 294,6570 -> 294,66
-    const Totaux t = totaux({pret("10000", "5", "0.36", 12, QDate(2026, 1, 2))});
-    QCOMPARE(t.MtAnnuiteTot1, c("10304.88"));
-    QCOMPARE(t.MtA1Tot, c("294.66"));
-    QCOMPARE(t.MtAnnuiteTot2, c("0"));
-    QCOMPARE(t.MtA2Tot, c("0"));
-}
-
-void TstEmprunt::totauxSurTroisAnnees()
-{
-    // 20 000 at 4 % from October over 60 months: r = 0,0033, M = 367,92; 3 / 12 / 12 months.
-    // Payments: 3 x 367,92 = 1103,76; 12 x 367,92 = 4415,04 (twice); the 33 later months ignored.
-    // Interest, K running on from year to year:
-    //  year 1: 66,0000 + 65,0037 + 64,0040 = 195,0077 -> 195,01 (K: 19 698,08, 19 395,1637, ...)
-    //  year 2: 688,8660 -> 688,87; year 3: 538,6015 -> 538,60
-    const Totaux t = totaux({pret("20000", "4", "0", 60, QDate(2026, 10, 1))});
-    QCOMPARE(t.MtAnnuiteTot1, c("1103.76"));
-    QCOMPARE(t.MtAnnuiteTot2, c("4415.04"));
-    QCOMPARE(t.MtAnnuiteTot3, c("4415.04"));
-    QCOMPARE(t.MtA1Tot, c("195.01"));
-    QCOMPARE(t.MtA2Tot, c("688.87"));
-    QCOMPARE(t.MtA3Tot, c("538.60"));
-
-    // Without interest, 6000 over 60 months from October: M = 100; 300 / 1200 / 1200.
-    const Totaux s = totaux({pret("6000", "0", "0", 60, QDate(2026, 10, 20))});
-    QCOMPARE(s.MtAnnuiteTot1, c("300"));
-    QCOMPARE(s.MtAnnuiteTot2, c("1200"));
-    QCOMPARE(s.MtAnnuiteTot3, c("1200"));
-    QCOMPARE(s.MtA1Tot, c("0"));
-}
-
-void TstEmprunt::deuxEmpruntsArrondisUneFois()
-{
-    // The two loans above together. Year-1 interest is 294,6570 + 195,0077 = 489,6647 -> 489,66,
-    // where adding the rounded figures would give 294,66 + 195,01 = 489,67.
-    // Payments: 10 304,88 + 1103,76 = 11 408,64.
-    const Totaux t = totaux({pret("10000", "5", "0.36", 12, QDate(2026, 1, 2)),
-                             pret("20000", "4", "0", 60, QDate(2026, 10, 1))});
-    QCOMPARE(t.MtA1Tot, c("489.66"));
-    QCOMPARE(t.MtAnnuiteTot1, c("11408.64"));
-    QCOMPARE(t.MtA2Tot, c("688.87"));
-    QCOMPARE(t.MtAnnuiteTot3, c("4415.04"));
-
-    // A loan of no month or without a start date counts for nothing.
-    const Totaux z = totaux({pret("5000", "5", "0", 0, QDate(2026, 1, 1)), pret("5000", "5", "0", 12, QDate())});
-    QCOMPARE(z.MtAnnuiteTot1, c("0"));
-    QCOMPARE(z.MtA1Tot, c("0"));
-}
-
-// 15 000 at 4,5 % plus 0,4 % of insurance from April over 30 months (ends in September of year 3).
-// r = 4,9 / 100 / 12 = 0,0040833... -> 0,0041 (the insurance is added before the rate is cut
-// to 4 decimals). q = 1,0041^30, each product to 4 decimals: 1,0041 1,0082 1,0123 1,0165 ...
-// 1,1306. a = 15 000 x 0,0041 = 61,5; M = 61,5 / (1 - 1 / 1,1306) = 61,5 / 0,1155138... =
-// 532,4035 -> 532,40. Months: 13 - 4 = 9 in year 1, then 12, then 30 - 21 = 9.
+// Yearly totals of payments (MtAnnuiteTot1..3) and interest (MtA1Tot..3) of the loans of a row.
+// The working of each row:
+//
+// "12000 sans interet": 12 000 at 0 % over 12 months from January: 12 payments of 1000 in year 1,
+// no interest.
+//
+// "10000 a 5 + 0,36": 10 000 at 5 % + 0,36 % from January over 12 months: r = 0,0045,
+// M = 858,74. Payments: 12 x 858,74 = 10 304,88.
+// Interest month by month (K x 0,0045 to 4 decimals, K reduced by M - i):
+//  45,0000 41,3382 37,6599 33,9650 30,2535 26,5253 22,7804 19,0185 15,2398 11,4440 7,6312 3,8012
+//  sum 294,6570 -> 294,66
+//
+// "20000 a 4 depuis octobre": 20 000 at 4 % from October over 60 months: r = 0,0033, M = 367,92;
+// 3 / 12 / 12 months. Payments: 3 x 367,92 = 1103,76; 12 x 367,92 = 4415,04 (twice); the 33
+// later months ignored. Interest, K running on from year to year:
+//  year 1: 66,0000 + 65,0037 + 64,0040 = 195,0077 -> 195,01 (K: 19 698,08, 19 395,1637, ...)
+//  year 2: 688,8660 -> 688,87; year 3: 538,6015 -> 538,60
+//
+// "6000 sans interet depuis octobre": 6000 over 60 months from October: M = 100; 300 / 1200 / 1200.
+//
+// "deux emprunts arrondis une fois": the two loans above at 5 % + 0,36 % and 4 % together.
+// Year-1 interest is 294,6570 + 195,0077 = 489,6647 -> 489,66, where adding the rounded figures
+// would give 294,66 + 195,01 = 489,67. Payments: 10 304,88 + 1103,76 = 11 408,64; years 2 and 3
+// are those of the 4 % loan alone.
+//
+// "sans mois ni date": a loan of no month or without a start date counts for nothing.
+//
+// "15000 depuis avril avec assurance": 15 000 at 4,5 % plus 0,4 % of insurance from April over
+// 30 months (ends in September of year 3). r = 4,9 / 100 / 12 = 0,0040833... -> 0,0041 (the
+// insurance is added before the rate is cut to 4 decimals). q = 1,0041^30, each product to
+// 4 decimals: 1,0041 1,0082 1,0123 1,0165 ... 1,1306. a = 15 000 x 0,0041 = 61,5;
+// M = 61,5 / (1 - 1 / 1,1306) = 61,5 / 0,1155138... = 532,4035 -> 532,40.
+// Months: 13 - 4 = 9 in year 1, then 12, then 30 - 21 = 9.
 // Interest (K x 0,0041 to 4 decimals, K reduced by 532,40 - i):
 //  year 1: 61,5000 59,5693 57,6307 55,6842 53,7296 51,7671 49,7965 47,8178 45,8310
 //          = 483,3262 -> 483,33; K at the end of the year 10 691,7262
@@ -235,21 +199,8 @@ void TstEmprunt::deuxEmpruntsArrondisUneFois()
 //  year 3: 19,2492 17,1453 15,0328 12,9115 10,7816 8,6430 6,4956 4,3394 2,1743
 //          = 96,7727 -> 96,77; the last month leaves 530,3285 - 530,2257 = 0,1028 < 1 -> 0
 // Payments: 9 x 532,40 = 4791,60; 12 x 532,40 = 6388,80; 9 x 532,40 = 4791,60.
-void TstEmprunt::totauxDepuisAvrilAvecAssurance()
-{
-    QCOMPARE(Emprunt::tauxMensuel(c("4.5"), c("0.4")), c("0.0041"));
-    QCOMPARE(TabAmortPuissance(c("1.0041"), 30), c("1.1306"));
-    QCOMPARE(Emprunt::mensualite(c("15000"), c("0.0041"), 30), c("532.40"));
-    const Totaux t = totaux({pret("15000", "4.5", "0.4", 30, QDate(2026, 4, 10))});
-    QCOMPARE(t.MtAnnuiteTot1, c("4791.60"));
-    QCOMPARE(t.MtAnnuiteTot2, c("6388.80"));
-    QCOMPARE(t.MtAnnuiteTot3, c("4791.60"));
-    QCOMPARE(t.MtA1Tot, c("483.33"));
-    QCOMPARE(t.MtA2Tot, c("392.00"));
-    QCOMPARE(t.MtA3Tot, c("96.77"));
-}
-
-// 2900 at 6 % from November over 6 months: r = 6 / 1200 = 0,005.
+//
+// "2900 depuis novembre": 2900 at 6 % from November over 6 months: r = 6 / 1200 = 0,005.
 // q = 1,005^6: 1,005; 1,010025 -> 1,0100; 1,01505 -> 1,0150 (a half, to the even neighbour);
 // 1,020075 -> 1,0201; 1,0252005 -> 1,0252; 1,030326 -> 1,0303.
 // a = 2900 x 0,005 = 14,5; M = 14,5 / (1 - 1 / 1,0303) = 14,5 / 0,0294088... = 493,0479 -> 493,05.
@@ -259,19 +210,64 @@ void TstEmprunt::totauxDepuisAvrilAvecAssurance()
 //  year 1 interest 26,6072 -> 26,61; year 2: 9,7025 + 7,2858 + 4,8570 + 2,4160 = 24,2613
 //  -> 24,26, the last month leaving 483,2025 - 490,6340 < 1 -> 0.
 // Payments 2 x 493,05 = 986,10 and 4 x 493,05 = 1972,20.
-// On screen (principal as shown taken off K): 493,05 / 14,50 / 478,55 / 2421,45 and
-// 493,05 / 12,11 / 480,94 (493,05 - 12,1072 = 480,9428) / 1940,51; totals 986,10, 26,61, 959,49.
-void TstEmprunt::pretCourtEnFinDAnnee()
+//
+// "assurance et pret court additionnes": the two loans above together; interest is added with
+// its 4 decimals and rounded once.
+//  year 1: 483,3262 + 26,6072 = 509,9334 -> 509,93 (the rounded figures would give 509,94)
+//  year 2: 392,0039 + 24,2613 = 416,2652 -> 416,27 (the rounded figures would give 416,26)
+//  year 3: 96,7727 -> 96,77
+// Payments: 4791,60 + 986,10 = 5777,70; 6388,80 + 1972,20 = 8361,00; 4791,60.
+void TstEmprunt::totaux_data()
 {
-    QCOMPARE(TabAmortPuissance(c("1.005"), 6), c("1.0303"));
-    const Totaux t = totaux({pret("2900", "6", "0", 6, QDate(2026, 11, 3))});
-    QCOMPARE(t.MtAnnuiteTot1, c("986.10"));
-    QCOMPARE(t.MtAnnuiteTot2, c("1972.20"));
-    QCOMPARE(t.MtAnnuiteTot3, c("0"));
-    QCOMPARE(t.MtA1Tot, c("26.61"));
-    QCOMPARE(t.MtA2Tot, c("24.26"));
-    QCOMPARE(t.MtA3Tot, c("0"));
+    QTest::addColumn<QList<Pret>>("prets");
+    QTest::addColumn<QList<Currency>>("annuites");    // MtAnnuiteTot1..3
+    QTest::addColumn<QList<Currency>>("interets");    // MtA1Tot..3
+    using L = QList<Currency>;
+    const Pret a = pret("10000", "5", "0.36", 12, QDate(2026, 1, 2));
+    const Pret b = pret("20000", "4", "0", 60, QDate(2026, 10, 1));
+    const Pret avril = pret("15000", "4.5", "0.4", 30, QDate(2026, 4, 10));
+    const Pret court = pret("2900", "6", "0", 6, QDate(2026, 11, 3));
+    QTest::newRow("12000 sans interet") << QList<Pret>{pret("12000", "0", "0", 12, QDate(2026, 1, 15))}
+                                        << L{c("12000"), c("0"), c("0")} << L{c("0"), c("0"), c("0")};
+    QTest::newRow("10000 a 5 + 0,36") << QList<Pret>{a} << L{c("10304.88"), c("0"), c("0")}
+                                      << L{c("294.66"), c("0"), c("0")};
+    QTest::newRow("20000 a 4 depuis octobre") << QList<Pret>{b} << L{c("1103.76"), c("4415.04"), c("4415.04")}
+                                              << L{c("195.01"), c("688.87"), c("538.60")};
+    QTest::newRow("6000 sans interet depuis octobre") << QList<Pret>{pret("6000", "0", "0", 60, QDate(2026, 10, 20))}
+                                                      << L{c("300"), c("1200"), c("1200")} << L{c("0"), c("0"), c("0")};
+    QTest::newRow("deux emprunts arrondis une fois") << QList<Pret>{a, b} << L{c("11408.64"), c("4415.04"), c("4415.04")}
+                                                     << L{c("489.66"), c("688.87"), c("538.60")};
+    QTest::newRow("sans mois ni date")
+        << QList<Pret>{pret("5000", "5", "0", 0, QDate(2026, 1, 1)), pret("5000", "5", "0", 12, QDate())}
+        << L{c("0"), c("0"), c("0")} << L{c("0"), c("0"), c("0")};
+    QTest::newRow("15000 depuis avril avec assurance") << QList<Pret>{avril} << L{c("4791.60"), c("6388.80"), c("4791.60")}
+                                                       << L{c("483.33"), c("392.00"), c("96.77")};
+    QTest::newRow("2900 depuis novembre") << QList<Pret>{court} << L{c("986.10"), c("1972.20"), c("0")}
+                                          << L{c("26.61"), c("24.26"), c("0")};
+    QTest::newRow("assurance et pret court additionnes") << QList<Pret>{avril, court}
+                                                         << L{c("5777.70"), c("8361.00"), c("4791.60")}
+                                                         << L{c("509.93"), c("416.27"), c("96.77")};
+}
 
+void TstEmprunt::totaux()
+{
+    QFETCH(QList<Pret>, prets);
+    QFETCH(QList<Currency>, annuites);
+    QFETCH(QList<Currency>, interets);
+    const Totaux t = Emprunt::totaux(std::vector<Pret>(prets.begin(), prets.end()));
+    QCOMPARE(t.MtAnnuiteTot1, annuites[0]);
+    QCOMPARE(t.MtAnnuiteTot2, annuites[1]);
+    QCOMPARE(t.MtAnnuiteTot3, annuites[2]);
+    QCOMPARE(t.MtA1Tot, interets[0]);
+    QCOMPARE(t.MtA2Tot, interets[1]);
+    QCOMPARE(t.MtA3Tot, interets[2]);
+}
+
+// The schedule of the 2900 at 6 % from November in the table above, as the dialog shows it
+// (principal as shown taken off K): 493,05 / 14,50 / 478,55 / 2421,45 and
+// 493,05 / 12,11 / 480,94 (493,05 - 12,1072 = 480,9428) / 1940,51; totals 986,10, 26,61, 959,49.
+void TstEmprunt::tableauPretCourtEnFinDAnnee()
+{
     const Tableau e = Emprunt::tableauPremiereAnnee(c("2900"), c("0.005"), 6, 11);
     QCOMPARE(int(e.lignes.size()), 2);
     QCOMPARE(e.lignes[0].mensualite, c("493.05"));
@@ -284,23 +280,6 @@ void TstEmprunt::pretCourtEnFinDAnnee()
     QCOMPARE(e.totalMensualites, c("986.10"));
     QCOMPARE(e.totalInterets, c("26.61"));
     QCOMPARE(e.totalAmortissements, c("959.49"));
-}
-
-// The two loans above together: interest is added with its 4 decimals and rounded once.
-//  year 1: 483,3262 + 26,6072 = 509,9334 -> 509,93 (the rounded figures would give 509,94)
-//  year 2: 392,0039 + 24,2613 = 416,2652 -> 416,27 (the rounded figures would give 416,26)
-//  year 3: 96,7727 -> 96,77
-// Payments: 4791,60 + 986,10 = 5777,70; 6388,80 + 1972,20 = 8361,00; 4791,60.
-void TstEmprunt::pretAvecAssuranceEtPretCourtAdditionnes()
-{
-    const Totaux t = totaux({pret("15000", "4.5", "0.4", 30, QDate(2026, 4, 10)),
-                             pret("2900", "6", "0", 6, QDate(2026, 11, 3))});
-    QCOMPARE(t.MtAnnuiteTot1, c("5777.70"));
-    QCOMPARE(t.MtAnnuiteTot2, c("8361.00"));
-    QCOMPARE(t.MtAnnuiteTot3, c("4791.60"));
-    QCOMPARE(t.MtA1Tot, c("509.93"));
-    QCOMPARE(t.MtA2Tot, c("416.27"));
-    QCOMPARE(t.MtA3Tot, c("96.77"));
 }
 
 void TstEmprunt::tableauPremiereAnnee()
@@ -363,8 +342,7 @@ void TstEmprunt::mtInteretTotalDepuisLaBase()
     Simulation::Identifiants autre;
     VERIFIER_SQL(ids = Simulation::creer(QStringLiteral("Essai"), QDate(2026, 1, 1)));
     VERIFIER_SQL(autre = Simulation::creer(QStringLiteral("Autre"), QDate(2026, 1, 1)));
-    VG.PJT_id = ids.PJT_id;
-    VG.BIL_id = ids.BIL_id;
+    Outils::simulationCourante(ids);
 
     // No loan at all: six zeros.
     Currency a1 = c("9"), a2 = c("9"), a3 = c("9"), i1 = c("9"), i2 = c("9"), i3 = c("9");

@@ -12,12 +12,6 @@
 
 using Passif::Verdict;
 
-namespace {
-
-Currency c(const char *texte) { return *Currency::parse(QString::fromUtf8(texte)); }
-
-} // namespace
-
 class TstPassif : public QObject {
     Q_OBJECT
 private slots:
@@ -52,8 +46,7 @@ void TstPassif::init()
     m_base = new BaseTemporaire;
     QVERIFY(m_base->ouverture.reussie());
     VERIFIER_SQL(m_ids = Simulation::creer(QStringLiteral("Essai"), QDate(2026, 3, 1)));
-    VG.PJT_id = m_ids.PJT_id;
-    VG.BIL_id = m_ids.BIL_id;
+    Outils::simulationCourante(m_ids);
 }
 
 void TstPassif::cleanup()

@@ -2,19 +2,10 @@
 #include "storage/Schema.h"
 #include "storage/VG.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlQuery>
 
 namespace {
-
-QByteArray empreinte(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 void ecrire(const QString &chemin, const QByteArray &octets)
 {
@@ -214,7 +205,7 @@ void TstBase::premierLancement()
             QVERIFY(f.resize(f.size() / 3 + 7));
         }
     }
-    const QByteArray avant = QFileInfo(chemin).isFile() ? empreinte(chemin) : QByteArray();
+    const QByteArray avant = QFileInfo(chemin).isFile() ? Outils::empreinte(chemin) : QByteArray();
 
     const Base::Ouverture o = Base::ouvrir(chemin);
     QCOMPARE(int(o.etat), etat);
@@ -228,7 +219,7 @@ void TstBase::premierLancement()
     }
     Base::fermer();
     if (inchange && QFileInfo(chemin).isFile())
-        QCOMPARE(empreinte(chemin), avant);
+        QCOMPARE(Outils::empreinte(chemin), avant);
 }
 
 void TstBase::secondeCopie()

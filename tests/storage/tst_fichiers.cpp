@@ -1,7 +1,6 @@
 // What the program does with every kind of file it may find in place of its database.
 #include "TestSupport.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -9,14 +8,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray empreinte(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 // A database of ours holding one simulation named "garde".
 void creerBase(const QString &chemin)
@@ -122,7 +113,7 @@ void TstFichiers::cas()
     } else if (cas == "proc") {
         chemin = "/proc/Ventorel.mdb";        // a folder nobody, not even root, can create files in
     }
-    const QByteArray avant = empreinte(chemin);
+    const QByteArray avant = Outils::empreinte(chemin);
 
     const Base::Ouverture o = Base::ouvrir(chemin);
     if (etat >= 0)
@@ -135,7 +126,7 @@ void TstFichiers::cas()
         QVERIFY(!Base::estOuverte());
         QCOMPARE(Base::messageOuverture(o).section('\n', 0, 0),
                  QStringLiteral("Probleme de base de données : ") + QFileInfo(chemin).absoluteFilePath());
-        QCOMPARE(empreinte(chemin), avant);
+        QCOMPARE(Outils::empreinte(chemin), avant);
         QVERIFY(!QFile::exists(chemin + "-wal"));
     }
     Base::fermer();
@@ -151,12 +142,12 @@ void TstFichiers::secondeCopieEtVerrouPerime()
         SecondeCopie autre;
         QVERIFY(autre.demarrer(chemin));
         QCOMPARE(autre.ligne, QStringLiteral("OUVERT %1").arg(int(Base::Etat::Ouverte)));
-        const QByteArray avant = empreinte(chemin);
+        const QByteArray avant = Outils::empreinte(chemin);
         const Base::Ouverture o = Base::ouvrir(chemin);
         QCOMPARE(o.etat, Base::Etat::DejaOuverte);
         QVERIFY(Base::messageOuverture(o).startsWith(QStringLiteral("Ventorel est déjà ouvert sur ce fichier")));
         QVERIFY(!Base::estOuverte());
-        QCOMPARE(empreinte(chemin), avant);
+        QCOMPARE(Outils::empreinte(chemin), avant);
 
         // The copy that holds the file is killed: the lock goes with it.
         autre.p.kill();
@@ -184,14 +175,14 @@ void TstFichiers::fichierEnLectureSeule()
     const QString chemin = dossier.filePath("Ventorel.mdb");
     creerBase(chemin);
     QVERIFY(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadOther));
-    const QByteArray avant = empreinte(chemin);
+    const QByteArray avant = Outils::empreinte(chemin);
     {
         // A file the user may read but not write.
         SecondeCopie c;
         QVERIFY(c.demarrer(chemin, true));
         QCOMPARE(c.ligne, QStringLiteral("REFUSE %1").arg(int(Base::Etat::NonInscriptible)));
     }
-    QCOMPARE(empreinte(chemin), avant);
+    QCOMPARE(Outils::empreinte(chemin), avant);
     {
         // A folder the user may not write in: no file can be created there.
         SecondeCopie c;

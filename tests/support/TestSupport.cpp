@@ -1,4 +1,16 @@
 #include "TestSupport.h"
+#include "storage/VG.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+Currency c(const char *texte)
+{
+    const std::optional<Currency> montant = Currency::parse(QString::fromUtf8(texte));
+    if (!montant)
+        qFatal("c(\"%s\"): not an amount", texte);
+    return *montant;
+}
 
 BaseTemporaire::BaseTemporaire()
 {
@@ -18,6 +30,22 @@ int compter(const QString &table, const QString &colonne, const QVariant &valeur
     if (colonne.isEmpty())
         return Sql::valeur(QStringLiteral("SELECT count(*) FROM [%1]").arg(table)).toInt();
     return Sql::valeur(QStringLiteral("SELECT count(*) FROM [%1] WHERE [%2] = ?").arg(table, colonne), {valeur}).toInt();
+}
+
+QByteArray empreinte(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void simulationCourante(const Simulation::Identifiants &ids)
+{
+    VG.vider();
+    VG.PJT_id = ids.PJT_id;
+    VG.BIL_id = ids.BIL_id;
+    VG.CDR_id = ids.CDR_id;
 }
 
 } // namespace Outils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Currency.h"
+#include "shell/logic/Simulation.h"
 #include "storage/Base.h"
 
 #include <QTemporaryDir>
@@ -12,6 +13,10 @@ template <> inline char *toString(const Currency &c)
     return qstrdup(c.toPlainString().toUtf8().constData());
 }
 } // namespace QTest
+
+// An amount written in a test, in the program's own reading ("1234.56", "1 234,56"). A text that
+// is not an amount stops the test program: it is a mistake in the test.
+Currency c(const char *texte);
 
 // A fresh database file in a temporary folder, opened as the program's connection.
 class BaseTemporaire {
@@ -29,6 +34,11 @@ private:
 namespace Outils {
 // Rows of a table, optionally filtered by "column = value".
 int compter(const QString &table, const QString &colonne = QString(), const QVariant &valeur = QVariant());
+// SHA-256 of a file's bytes, empty when it cannot be read: to show that a file was left untouched.
+QByteArray empreinte(const QString &chemin);
+// Makes the simulation the open one, as opening it from the list does: VG holds its three ids and
+// no entrepreneur or capital row yet.
+void simulationCourante(const Simulation::Identifiants &ids);
 } // namespace Outils
 
 #define VERIFIER_SQL(...)                                                                        \
