@@ -12,9 +12,6 @@
 
 namespace {
 
-Currency c(const QString &texte) { return *Currency::parse(texte); }
-Currency c(const char *texte) { return c(QString::fromUtf8(texte)); }
-
 void ecrire(const QString &sql, const QVariantList &valeurs) { Sql::executer(sql, valeurs); }
 
 Currency ligne(int CDR_id, const QString &nom)

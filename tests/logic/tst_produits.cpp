@@ -8,8 +8,6 @@
 
 namespace {
 
-Currency c(const char *texte) { return *Currency::parse(QString::fromUtf8(texte)); }
-
 Currency colonne(const QString &sql, const QVariantList &valeurs)
 {
     return Base::monnaie(Sql::valeur(sql, valeurs));

@@ -4,13 +4,15 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-Currency c(const char *texte)
+Currency c(const QString &texte)
 {
-    const std::optional<Currency> montant = Currency::parse(QString::fromUtf8(texte));
+    const std::optional<Currency> montant = Currency::parse(texte);
     if (!montant)
-        qFatal("c(\"%s\"): not an amount", texte);
+        qFatal("c(\"%s\"): not an amount", qPrintable(texte));
     return *montant;
 }
+
+Currency c(const char *texte) { return c(QString::fromUtf8(texte)); }
 
 BaseTemporaire::BaseTemporaire()
 {

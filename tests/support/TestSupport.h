@@ -17,6 +17,7 @@ template <> inline char *toString(const Currency &c)
 // An amount written in a test, in the program's own reading ("1234.56", "1 234,56"). A text that
 // is not an amount stops the test program: it is a mistake in the test.
 Currency c(const char *texte);
+Currency c(const QString &texte);
 
 // A fresh database file in a temporary folder, opened as the program's connection.
 class BaseTemporaire {
