@@ -1,11 +1,10 @@
 #include "balance/d_DialogueImmo.h"
 #include "balance/d_ActifCommun.h"
-#include "balance/logic/ActifSaisie.h"
+#include "balance/logic/ActifLignes.h"
 #include "core/Nombres.h"
 #include "shell/Action.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
-#include "storage/Schema.h"
 #include "storage/VG.h"
 
 #include <QButtonGroup>
@@ -23,17 +22,11 @@ namespace {
 
 constexpr int XHt = 282, LPrix = 100, XOui = 398, XNon = 452, XTtc = 512;
 
-// A box's amount for the live figures: what is not an amount counts for nothing.
-Currency montantOuZero(const QLineEdit *zone)
-{
-    return Nombres::lireMontantPositifOuZero(zone->text()).value_or(Currency());
-}
-
 QString nomObjet(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
 
 } // namespace
 
-d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : QDialog(parent), m_forme(forme)
+d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : DialogueLignes(parent), m_forme(forme)
 {
     setWindowTitle(forme.titre);
     const int largeur = XTtc + LPrix + 24;
@@ -71,7 +64,6 @@ d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : QDialog(pa
         ht->setAlignment(Qt::AlignRight);
         ht->setGeometry(XHt, y, LPrix, 24);
         FiltreSaisie::poser(ht, {{FiltreSaisie::Decimale}});
-        prixht.append(ht);
 
         auto *groupe = new QButtonGroup(this);
         auto *oui = new QRadioButton(QStringLiteral("oui"), this);
@@ -91,15 +83,8 @@ d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : QDialog(pa
         ttc->setAlignment(Qt::AlignRight);
         ttc->setGeometry(XTtc, y, LPrix, 24);
         FiltreSaisie::poser(ttc, {{FiltreSaisie::Decimale}});
-        prixttc.append(ttc);
+        poserLigne(ht, ttc);
 
-        auto *c = new QCheckBox(this);
-        c->setObjectName(nomObjet("Check", i));
-        c->hide();
-        Check.append(c);
-
-        connect(ht, &QLineEdit::textChanged, this, [this, i] { prixht_Change(i); });
-        connect(ttc, &QLineEdit::textChanged, this, [this, i] { prixttc_Change(i); });
         connect(oui, &QRadioButton::toggled, this, [this, i](bool on) { if (on) Opt_Click(i); });
         connect(non, &QRadioButton::toggled, this, [this, i](bool on) { if (on) Opt_Click(i); });
     }
@@ -109,13 +94,7 @@ d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : QDialog(pa
     auto *trait = new QFrame(this);
     trait->setFrameShape(QFrame::HLine);
     trait->setGeometry(XNom, y - 6, largeur - XNom - 12, 4);
-    auto total = [this](const char *nom, int x, int y) {
-        QLabel *v = libelle(this, nom, QStringLiteral("0,00"), x, y, LPrix, 24);
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        v->setFrameShape(QFrame::Panel);
-        v->setFrameShadow(QFrame::Sunken);
-        return v;
-    };
+    auto total = [this](const char *nom, int x, int y) { return caseTotal(nom, x, y, LPrix); };
     l = libelle(this, "LblTotalHT", QStringLiteral("Total HT"), XNom, y, XHt - XNom - 10, 24);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TotalHT = total("TotalHT", XHt, y);
@@ -128,86 +107,40 @@ d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : QDialog(pa
     Total_TVA = total("Total_TVA", XTtc, y + 2);
     y += 48;
 
-    Command1 = new QPushButton(QStringLiteral("Valider"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
-    Command1->setGeometry(largeur / 2 - 60, y, 120, 30);
-    connect(Command1, &QPushButton::clicked, this, &d_DialogueImmo::Command1_Click);
+    boutonValider(largeur, y);
     setFixedSize(largeur, y + 46);
 }
 
-void d_DialogueImmo::load()
+void d_DialogueImmo::viderLignes()
 {
-    TotalTTC->setText(QStringLiteral("0,00"));
-    TotalHT->setText(QStringLiteral("0,00"));
-    Total_TVA->setText(QStringLiteral("0,00"));
-    Chargement = -1;
     for (int i = 0; i < nombreLignes(); ++i)
         Opt1[i]->setChecked(true);
     avantLecture();
-    m_lu = Action::executer(this, [&] {
-        const std::vector<Actif::LigneImmo> lignes = Actif::lireImmos(VG.BIL_id, m_forme.TIM_id);
-        for (int i = 0; i < int(lignes.size()) && i < nombreLignes(); ++i) {
-            const Actif::LigneImmo &l = lignes[size_t(i)];
-            IMO_nom[i]->setText(l.nom);
-            Recalcul = 0;
-            (l.tva ? Opt1[i] : Opt2[i])->setChecked(true);
-            prixht[i]->setText(Nombres::general(l.ht));
-            prixttc[i]->setText(Nombres::general(l.ttc));
-            Check[i]->setChecked(false);
-        }
-    });
-    // Without its lines the dialog must not replace them: it stays read-only.
-    if (!m_lu)
-        Command1->setEnabled(false);
-    apresLecture();
-    Chargement = 0;
-    CalculTotaux();
 }
 
-void d_DialogueImmo::prixht_Change(int i)
+void d_DialogueImmo::lireLignes()
 {
-    QLineEdit *zone = prixht[i];
-    if (zone->text().isEmpty()) {
-        zone->setText(QStringLiteral("0"));   // runs this handler again with "0"
-        zone->selectAll();
-        return;
+    const std::vector<Actif::LigneImmo> lignes = Actif::lireImmos(VG.BIL_id, m_forme.TIM_id);
+    for (int i = 0; i < int(lignes.size()) && i < nombreLignes(); ++i) {
+        const Actif::LigneImmo &l = lignes[size_t(i)];
+        IMO_nom[i]->setText(l.nom);
+        Recalcul = 0;
+        (l.tva ? Opt1[i] : Opt2[i])->setChecked(true);
+        prixht[i]->setText(Nombres::general(l.ht));
+        prixttc[i]->setText(Nombres::general(l.ttc));
     }
-    if (Chargement == 0 && Recalcul <= 0) {
-        ++Recalcul;
-        if (const std::optional<Currency> ht = Nombres::lireMontantPositifOuZero(zone->text())) {
-            try {
-                prixttc[i]->setText(Nombres::montant(Actif::ttcDepuisHt(*ht, Opt1[i]->isChecked())));
-            } catch (const CurrencyOverflow &) {
-                // Left as it is: validation refuses the line.
-            }
-        }
-        Check[i]->setChecked(false);
-        --Recalcul;
-    }
-    CalculTotaux();
 }
 
-void d_DialogueImmo::prixttc_Change(int i)
+void d_DialogueImmo::ttcDepuisHt(int i)
 {
-    QLineEdit *zone = prixttc[i];
-    if (zone->text().isEmpty()) {
-        zone->setText(QStringLiteral("0"));
-        zone->selectAll();
-        return;
-    }
-    if (Chargement == 0 && Recalcul <= 0) {
-        ++Recalcul;
-        if (const std::optional<Currency> ttc = Nombres::lireMontantPositifOuZero(zone->text())) {
-            try {
-                prixht[i]->setText(Nombres::montant(Actif::htDepuisTtc(*ttc, Opt1[i]->isChecked())));
-            } catch (const CurrencyOverflow &) {
-            }
-        }
-        Check[i]->setChecked(true);
-        --Recalcul;
-    }
-    CalculTotaux();
+    if (const std::optional<Currency> ht = Nombres::lireMontantPositifOuZero(prixht[i]->text()))
+        prixttc[i]->setText(Nombres::montant(Actif::ttcDepuisHt(*ht, Opt1[i]->isChecked())));
+}
+
+void d_DialogueImmo::htDepuisTtc(int i)
+{
+    if (const std::optional<Currency> ttc = Nombres::lireMontantPositifOuZero(prixttc[i]->text()))
+        prixht[i]->setText(Nombres::montant(Actif::htDepuisTtc(*ttc, Opt1[i]->isChecked())));
 }
 
 void d_DialogueImmo::Opt_Click(int i)
@@ -215,85 +148,21 @@ void d_DialogueImmo::Opt_Click(int i)
     if (Chargement != 0)
         return;
     // The line follows the price typed last.
-    if (Check[i]->isChecked())
-        prixttc_Change(i);
-    else
-        prixht_Change(i);
+    recalculerLigne(i);
 }
 
-void d_DialogueImmo::CalculTotaux()
+bool d_DialogueImmo::enregistrer()
 {
-    Currency ht, ttc;
-    try {
-        for (int i = 0; i < nombreLignes(); ++i) {
-            ht += montantOuZero(prixht[i]);
-            ttc += montantOuZero(prixttc[i]);
-        }
-        // The VAT is the difference of the two totals as shown.
-        TotalHT->setText(Nombres::montant(ht));
-        TotalTTC->setText(Nombres::montant(ttc));
-        Total_TVA->setText(Nombres::montant(ttc.roundedToCents() - ht.roundedToCents()));
-    } catch (const CurrencyOverflow &) {
-        for (QLabel *l : {TotalHT, TotalTTC, Total_TVA})
-            l->setText(QStringLiteral("###"));
+    std::vector<Actif::SaisieImmo> saisie;
+    for (int i = 0; i < nombreLignes(); ++i)
+        saisie.push_back({IMO_nom[i]->text(), prixht[i]->text(), prixttc[i]->text(), Opt1[i]->isChecked(), Check[i]->isChecked()});
+    const Actif::Verdict<Actif::LigneImmo> v = Actif::verifierImmos(saisie, m_forme.prixEnCentimes);
+    if (v.refus) {
+        const int i = v.refus->ligne;
+        QWidget *zones[] = {IMO_nom[i], prixht[i], prixttc[i]};
+        refuser(zones[v.refus->zone], v.refus->texte);
+        return false;
     }
-}
-
-void d_DialogueImmo::Command1_Click()
-{
-    if (!m_lu)
-        return;
-    std::vector<Actif::LigneImmo> lignes;
-    for (int i = 0; i < nombreLignes(); ++i) {
-        const QString nom = IMO_nom[i]->text().trimmed();
-        if (nom.isEmpty())
-            continue;    // a line without a name is not kept
-        if (!Schema::tientDans(QStringLiteral("immo"), QStringLiteral("IMO_nom"), nom)) {
-            ActifCommun::refuser(this, QStringLiteral("La désignation de la ligne %1 est trop longue (%2 caractères au plus).")
-                                           .arg(i + 1)
-                                           .arg(Schema::colonne(QStringLiteral("immo"), QStringLiteral("IMO_nom"))->longueur));
-            IMO_nom[i]->setFocus();
-            return;
-        }
-        Actif::LigneImmo l;
-        l.nom = nom;
-        l.tva = Opt1[i]->isChecked();
-        const std::optional<Currency> ht = Nombres::lireMontantPositifOuZero(prixht[i]->text());
-        const std::optional<Currency> ttc = Nombres::lireMontantPositifOuZero(prixttc[i]->text());
-        if (!ht || !ttc) {
-            QLineEdit *fautif = ht ? prixttc[i] : prixht[i];
-            ActifCommun::refuserMontant(this, QStringLiteral("%1, ligne %2").arg(ht ? QStringLiteral("Prix TTC") : QStringLiteral("Prix HT")).arg(i + 1),
-                                        fautif->text());
-            fautif->setFocus();
-            return;
-        }
-        // The other price follows the one typed last; when it could not be computed (too large
-        // an amount) its box still shows an older figure, which must not be stored.
-        try {
-            if (Check[i]->isChecked())
-                Actif::htDepuisTtc(*ttc, l.tva);
-            else
-                Actif::ttcDepuisHt(*ht, l.tva);
-        } catch (const CurrencyOverflow &) {
-            ActifCommun::refuser(this, QStringLiteral("Les montants de la ligne %1 sont trop grands.").arg(i + 1));
-            (Check[i]->isChecked() ? prixttc[i] : prixht[i])->setFocus();
-            return;
-        }
-        l.ht = m_forme.prixEnCentimes ? ht->roundedToCents() : *ht;
-        l.ttc = m_forme.prixEnCentimes ? ttc->roundedToCents() : *ttc;
-        lignes.push_back(l);
-    }
-    try {
-        // The totals of the balance sheet must be able to add these amounts.
-        Currency ht, ttc;
-        for (const Actif::LigneImmo &l : lignes) {
-            ht += l.ht;
-            ttc += l.ttc;
-        }
-    } catch (const CurrencyOverflow &) {
-        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands."));
-        return;
-    }
-    if (Action::executer(this, Action::Situation::SaisieActif, [&] { Actif::enregistrerImmos(VG.BIL_id, m_forme.TIM_id, lignes); }))
-        accept();
+    return Action::executer(this, Action::Situation::SaisieActif,
+                            [&] { Actif::enregistrerImmos(VG.BIL_id, m_forme.TIM_id, v.lignes); });
 }

@@ -1,12 +1,11 @@
 #include "balance/d_DialogueStock.h"
 #include "balance/d_ActifCommun.h"
-#include "balance/logic/ActifSaisie.h"
+#include "balance/logic/ActifLignes.h"
 #include "core/Nombres.h"
 #include "income/logic/Taux.h"
 #include "shell/Action.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
-#include "storage/Schema.h"
 #include "storage/VG.h"
 
 #include <QCheckBox>
@@ -56,7 +55,7 @@ QComboBox *liste(QWidget *parent, const char *base, int i, const QStringList &va
 } // namespace
 
 d_DialogueStock::d_DialogueStock(const QString &type, const QString &legende, const QString &titre, QWidget *parent)
-    : QDialog(parent), m_type(type)
+    : DialogueLignes(parent), m_type(type)
 {
     setWindowTitle(legende);
     Titre = libelle(this, "Titre", titre, XNom, 10, Largeur - 2 * XNom, 28);
@@ -98,7 +97,6 @@ d_DialogueStock::d_DialogueStock(const QString &type, const QString &legende, co
         pu->setAlignment(Qt::AlignRight);
         pu->setGeometry(XPrix, y, LPrix, 24);
         FiltreSaisie::poser(pu, {{FiltreSaisie::Decimale}});
-        prixht.append(pu);
 
         QComboBox *q = liste(this, "Qtte", i, quantites, XQtte, LQtte);
         FiltreSaisie::poser(q->lineEdit(), {{FiltreSaisie::Chiffres}});
@@ -113,15 +111,8 @@ d_DialogueStock::d_DialogueStock(const QString &type, const QString &legende, co
         total->setAlignment(Qt::AlignRight);
         total->setGeometry(XTotal, y, LTotal, 24);
         FiltreSaisie::poser(total, {{FiltreSaisie::Decimale}});
-        prixttc.append(total);
+        poserLigne(pu, total);
 
-        auto *c = new QCheckBox(this);
-        c->setObjectName(nomObjet("Check", i));
-        c->hide();
-        Check.append(c);
-
-        connect(pu, &QLineEdit::textChanged, this, [this, i] { prixht_Change(i); });
-        connect(total, &QLineEdit::textChanged, this, [this, i] { prixttc_Change(i); });
         connect(q, &QComboBox::editTextChanged, this, [this, i] { Qtte_Change(i); });
         connect(q, &QComboBox::activated, this, [this, i] { QtteOuTaux(i); });
         connect(t, &QComboBox::editTextChanged, this, [this, i] { QtteOuTaux(i); });
@@ -135,29 +126,20 @@ d_DialogueStock::d_DialogueStock(const QString &type, const QString &legende, co
     auto totalLigne = [this](const char *nomLibelle, const QString &texte, const char *nom, int y, int hauteur) {
         QLabel *l = libelle(this, nomLibelle, texte, XPrix, y, XTotal - XPrix - 10, hauteur);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QLabel *v = libelle(this, nom, QStringLiteral("0,00"), XTotal, y + (hauteur - 24) / 2, LTotal, 24);
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        v->setFrameShape(QFrame::Panel);
-        v->setFrameShadow(QFrame::Sunken);
-        return v;
+        return caseTotal(nom, XTotal, y + (hauteur - 24) / 2, LTotal);
     };
     TotalHT = totalLigne("LblTotalHT", QStringLiteral("Total HT"), "TotalHT", y, 24);
     TotalTTC = totalLigne("LblTotalTTC", QStringLiteral("Total TTC"), "TotalTTC", y + 30, 24);
     Total_TVA = totalLigne("LblTotalTVA", QStringLiteral("TVA déductible\n(biens et services)"), "Total_TVA", y + 58, 36);
     y += 106;
-    Command1 = new QPushButton(QStringLiteral("Valider"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
-    Command1->setGeometry(Largeur / 2 - 60, y, 120, 30);
-    connect(Command1, &QPushButton::clicked, this, &d_DialogueStock::Command1_Click);
+    boutonValider(Largeur, y);
     setFixedSize(Largeur, y + 46);
 
-    load();
+    charger();
 }
 
-void d_DialogueStock::load()
+void d_DialogueStock::viderLignes()
 {
-    Chargement = -1;
     for (int i = 0; i < NombreLignes; ++i) {
         Montanttva[i]->setCurrentIndex(0);
         Montanttva[i]->setEditText(TauxNormal);
@@ -167,87 +149,52 @@ void d_DialogueStock::load()
         prixttc[i]->setText(QStringLiteral("0"));
         Nom[i]->clear();
     }
-    m_lu = Action::executer(this, [&] {
-        const std::vector<Actif::LigneStock> lignes = Actif::lireStocks(VG.BIL_id, m_type);
-        for (int i = 0; i < int(lignes.size()) && i < NombreLignes; ++i) {
-            const Actif::LigneStock &l = lignes[size_t(i)];
-            Recalcul = 0;
-            Montanttva[i]->setEditText(l.taux.isNull() ? TauxNormal : Nombres::general(l.taux.toDouble()));
-            Nom[i]->setText(l.nom);
-            prixht[i]->setText(Nombres::general(l.prixht));
-            prixttc[i]->setText(Nombres::general(l.total));
-            Qtte[i]->setEditText(QString::number(l.quantite));
-            Check[i]->setChecked(false);
-        }
-    });
-    // Without its lines the dialog must not replace them: it stays read-only.
-    if (!m_lu)
-        Command1->setEnabled(false);
-    Chargement = 0;
-    CalculTotaux();
 }
 
-void d_DialogueStock::prixht_Change(int i)
+void d_DialogueStock::lireLignes()
 {
-    QLineEdit *zone = prixht[i];
-    if (zone->text().isEmpty()) {
-        zone->setText(QStringLiteral("0"));   // runs this handler again with "0"
-        zone->selectAll();
-        return;
+    const std::vector<Actif::LigneStock> lignes = Actif::lireStocks(VG.BIL_id, m_type);
+    for (int i = 0; i < int(lignes.size()) && i < NombreLignes; ++i) {
+        const Actif::LigneStock &l = lignes[size_t(i)];
+        Recalcul = 0;
+        Montanttva[i]->setEditText(l.taux.isNull() ? TauxNormal : Nombres::general(l.taux.toDouble()));
+        Nom[i]->setText(l.nom);
+        prixht[i]->setText(Nombres::general(l.prixht));
+        prixttc[i]->setText(Nombres::general(l.total));
+        Qtte[i]->setEditText(QString::number(l.quantite));
     }
-    if (Chargement == 0 && Recalcul <= 0) {
-        ++Recalcul;
-        const std::optional<Currency> pu = Nombres::lireMontantPositifOuZero(zone->text());
-        const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
-        const QString texteTaux = Montanttva[i]->currentText();
-        const std::optional<Currency> taux =
-            texteTaux.isEmpty() ? std::optional<Currency>(Currency()) : Nombres::lireMontantPositifOuZero(texteTaux);
-        if (pu && q && taux) {
-            try {
-                // Without a rate, the line bears no VAT and its rate shows 0.
-                prixttc[i]->setText(Nombres::general(Actif::totalStock(*pu, *q, *taux)));
-                if (texteTaux.isEmpty())
-                    Montanttva[i]->setEditText(QStringLiteral("0"));
-            } catch (const CurrencyOverflow &) {
-                // Left as it is: validation refuses the line.
-            }
-        }
-        Check[i]->setChecked(false);
-        --Recalcul;
-    }
-    CalculTotaux();
 }
 
-void d_DialogueStock::prixttc_Change(int i)
+void d_DialogueStock::ttcDepuisHt(int i)
 {
-    QLineEdit *zone = prixttc[i];
-    if (zone->text().isEmpty()) {
-        zone->setText(QStringLiteral("0"));
-        zone->selectAll();
+    const std::optional<Currency> pu = Nombres::lireMontantPositifOuZero(prixht[i]->text());
+    const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
+    const QString texteTaux = Montanttva[i]->currentText();
+    const std::optional<Currency> taux =
+        texteTaux.isEmpty() ? std::optional<Currency>(Currency()) : Nombres::lireMontantPositifOuZero(texteTaux);
+    if (!pu || !q || !taux)
         return;
+    // Without a rate, the line bears no VAT and its rate shows 0.
+    prixttc[i]->setText(Nombres::general(Actif::totalStock(*pu, *q, *taux)));
+    if (texteTaux.isEmpty())
+        Montanttva[i]->setEditText(QStringLiteral("0"));
+}
+
+void d_DialogueStock::htDepuisTtc(int i)
+{
+    const std::optional<Currency> total = Nombres::lireMontantPositifOuZero(prixttc[i]->text());
+    const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
+    const QString texteTaux = Montanttva[i]->currentText();
+    const std::optional<Currency> taux =
+        texteTaux.isEmpty() ? std::optional<Currency>(Currency()) : Nombres::lireMontantPositifOuZero(texteTaux);
+    if (!total || !q || !taux)
+        return;
+    // A quantity of 0 cannot share out a total: the unit price waits for a quantity.
+    if (const std::optional<Currency> pu = Actif::prixUnitaireStock(*total, *q, *taux)) {
+        prixht[i]->setText(Nombres::montant(*pu));
+        if (texteTaux.isEmpty())
+            Montanttva[i]->setEditText(QStringLiteral("0"));
     }
-    if (Chargement == 0 && Recalcul <= 0) {
-        ++Recalcul;
-        const std::optional<Currency> total = Nombres::lireMontantPositifOuZero(zone->text());
-        const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
-        const QString texteTaux = Montanttva[i]->currentText();
-        const std::optional<Currency> taux =
-            texteTaux.isEmpty() ? std::optional<Currency>(Currency()) : Nombres::lireMontantPositifOuZero(texteTaux);
-        if (total && q && taux) {
-            try {
-                // A quantity of 0 cannot share out a total: the unit price waits for a quantity.
-                if (const std::optional<Currency> pu = Actif::prixUnitaireStock(*total, *q, *taux)) {
-                    prixht[i]->setText(Nombres::montant(*pu));
-                    if (texteTaux.isEmpty())
-                        Montanttva[i]->setEditText(QStringLiteral("0"));
-                }
-            } catch (const CurrencyOverflow &) {
-            }
-        }
-        Check[i]->setChecked(true);
-        --Recalcul;
-    }
-    CalculTotaux();
 }
 
 void d_DialogueStock::Qtte_Change(int i)
@@ -268,10 +215,7 @@ void d_DialogueStock::QtteOuTaux(int i)
         CalculTotaux();
         return;
     }
-    if (Check[i]->isChecked())
-        prixttc_Change(i);
-    else
-        prixht_Change(i);
+    recalculerLigne(i);
 }
 
 void d_DialogueStock::Montanttva_Click(int i)
@@ -282,102 +226,24 @@ void d_DialogueStock::Montanttva_Click(int i)
         Montanttva[i]->setEditText(QString());
 }
 
-void d_DialogueStock::CalculTotaux()
+Currency d_DialogueStock::htLigne(int i) const
 {
-    Currency ht, ttc;
-    try {
-        for (int i = 0; i < NombreLignes; ++i) {
-            const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
-            const Currency pu = Nombres::lireMontantPositifOuZero(prixht[i]->text()).value_or(Currency());
-            ht += pu * (q ? *q : 0);
-            ttc += Nombres::lireMontantPositifOuZero(prixttc[i]->text()).value_or(Currency());
-        }
-        // The VAT is the difference of the two totals as shown.
-        TotalHT->setText(Nombres::montant(ht));
-        TotalTTC->setText(Nombres::montant(ttc));
-        Total_TVA->setText(Nombres::montant(ttc.roundedToCents() - ht.roundedToCents()));
-    } catch (const CurrencyOverflow &) {
-        for (QLabel *l : {TotalHT, TotalTTC, Total_TVA})
-            l->setText(QStringLiteral("###"));
-    }
+    const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
+    return DialogueLignes::htLigne(i) * (q ? *q : 0);
 }
 
-void d_DialogueStock::Command1_Click()
+bool d_DialogueStock::enregistrer()
 {
-    if (!m_lu)
-        return;
-    const QString ligne = QStringLiteral("ligne %1");
-    std::vector<Actif::LigneStock> lignes;
-    for (int i = 0; i < NombreLignes; ++i) {
-        const QString nom = Nom[i]->text().trimmed();
-        if (nom.isEmpty())
-            continue;    // a line without a name is not kept
-        const QString ou = ligne.arg(i + 1);
-        if (!Schema::tientDans(QStringLiteral("stock"), QStringLiteral("STK_nom"), nom)) {
-            ActifCommun::refuser(this, QStringLiteral("La désignation de la %1 est trop longue (%2 caractères au plus).")
-                                           .arg(ou)
-                                           .arg(Schema::colonne(QStringLiteral("stock"), QStringLiteral("STK_nom"))->longueur));
-            Nom[i]->setFocus();
-            return;
-        }
-        const std::optional<Currency> pu = Nombres::lireMontantPositifOuZero(prixht[i]->text());
-        if (!pu) {
-            ActifCommun::refuserMontant(this, QStringLiteral("Prix unitaire HT, ") + ou, prixht[i]->text());
-            prixht[i]->setFocus();
-            return;
-        }
-        const std::optional<Currency> total = Nombres::lireMontantPositifOuZero(prixttc[i]->text());
-        if (!total) {
-            ActifCommun::refuserMontant(this, QStringLiteral("Montant total TTC, ") + ou, prixttc[i]->text());
-            prixttc[i]->setFocus();
-            return;
-        }
-        const std::optional<qint64> q = lireQuantite(Qtte[i]->currentText());
-        if (!q || !Schema::tientDans(QStringLiteral("stock"), QStringLiteral("STK_quantite"), *q)) {
-            ActifCommun::refuser(this, QStringLiteral("La quantité de la %1 n'est pas valide : « %2 ».").arg(ou, Qtte[i]->currentText()));
-            Qtte[i]->setFocus();
-            return;
-        }
-        if (*q == 0 && Check[i]->isChecked() && !total->isZero()) {
-            ActifCommun::refuser(this, QStringLiteral("La quantité de la %1 est nulle : le prix unitaire ne peut pas être "
-                                                      "calculé à partir du montant total.\nVeuillez indiquer la quantité.")
-                                           .arg(ou));
-            Qtte[i]->setFocus();
-            return;
-        }
-        const QString texteTaux = Montanttva[i]->currentText().trimmed();
-        const std::optional<Currency> taux = texteTaux.isEmpty() ? std::nullopt : Nombres::lireMontantPositifOuZero(texteTaux);
-        if (!taux) {
-            ActifCommun::refuser(this, texteTaux.isEmpty()
-                                           ? QStringLiteral("Veuillez indiquer le taux de TVA de la %1 (0 s'il n'y en a pas).").arg(ou)
-                                           : QStringLiteral("Le taux de TVA de la %1 n'est pas valide : « %2 ».").arg(ou, texteTaux));
-            Montanttva[i]->setFocus();
-            return;
-        }
-        // The total follows the unit price typed last; when it could not be computed (too large
-        // an amount) its box still shows an older figure, which must not be stored.
-        if (!Check[i]->isChecked()) {
-            try {
-                Actif::totalStock(*pu, *q, *taux);
-            } catch (const CurrencyOverflow &) {
-                ActifCommun::refuser(this, QStringLiteral("Les montants de la %1 sont trop grands.").arg(ou));
-                prixht[i]->setFocus();
-                return;
-            }
-        }
-        lignes.push_back({nom, *pu, *total, *q, QVariant(taux->toDouble())});
+    std::vector<Actif::SaisieStock> saisie;
+    for (int i = 0; i < NombreLignes; ++i)
+        saisie.push_back({Nom[i]->text(), prixht[i]->text(), prixttc[i]->text(), Qtte[i]->currentText(),
+                          Montanttva[i]->currentText(), Check[i]->isChecked()});
+    const Actif::Verdict<Actif::LigneStock> v = Actif::verifierStocks(saisie);
+    if (v.refus) {
+        const int i = v.refus->ligne;
+        QWidget *zones[] = {Nom[i], prixht[i], prixttc[i], Qtte[i], Montanttva[i]};
+        refuser(zones[v.refus->zone], v.refus->texte);
+        return false;
     }
-    try {
-        // The totals of the balance sheet must be able to add these amounts.
-        Currency ht, ttc;
-        for (const Actif::LigneStock &l : lignes) {
-            ht += l.prixht * l.quantite;
-            ttc += l.total;
-        }
-    } catch (const CurrencyOverflow &) {
-        ActifCommun::refuser(this, QStringLiteral("Les montants saisis sont trop grands."));
-        return;
-    }
-    if (Action::executer(this, Action::Situation::SaisieActif, [&] { Actif::enregistrerStocks(VG.BIL_id, m_type, lignes); }))
-        accept();
+    return Action::executer(this, Action::Situation::SaisieActif, [&] { Actif::enregistrerStocks(VG.BIL_id, m_type, v.lignes); });
 }

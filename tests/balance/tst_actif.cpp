@@ -200,7 +200,7 @@ void TstActif::lignesLibresEtOrdre()
         saisir(d.prixht[0], "100");
         saisir(d.IMO_nom[4], "  Brevet  ");
         saisir(d.prixht[4], "50");
-        // No name: counts on screen, not kept.
+        // No name: counts on screen, so "Valider" refuses it rather than drop it.
         saisir(d.prixht[5], "70");
         saisir(d.IMO_nom[6], "Site web");
         d.Opt2[6]->click();
@@ -210,8 +210,21 @@ void TstActif::lignesLibresEtOrdre()
         QCOMPARE(d.TotalTTC->text(), QStringLiteral("293,12"));
         QCOMPARE(d.Total_TVA->text(), QStringLiteral("43,12"));
         d.Command1->click();
+        QVERIFY(d.result() != QDialog::Accepted);
+        QCOMPARE(m_script.appels.size(), 1);
+        QCOMPARE(m_script.appels[0].titre, QStringLiteral("Attention !"));
+        QCOMPARE(m_script.appels[0].texte,
+                 QStringLiteral("La ligne 6 a un montant mais pas de nom : nommez-la ou effacez son montant."));
+        QCOMPARE(d.focusWidget(), d.IMO_nom[5]);
+        VERIFIER_SQL(QVERIFY(!immos(1).join(QLatin1Char('|')).contains(QStringLiteral("Brevet"))));
+        // Its amount cleared, the line is no longer counted and the others are kept.
+        saisir(d.prixht[5], "0");
+        // HT 100 + 50 + 30 = 180; TTC 119,60 + 59,80 + 30 = 209,40.
+        QCOMPARE(d.TotalHT->text(), QStringLiteral("180,00"));
+        QCOMPARE(d.TotalTTC->text(), QStringLiteral("209,40"));
+        d.Command1->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QVERIFY(m_script.appels.isEmpty());
+        QCOMPARE(m_script.appels.size(), 1);
     }
     VERIFIER_SQL(QCOMPARE(immos(1), QStringList({"Frais d établissement 100 119.6 1", "Fond commercial 0 0 1",
                                                  "Droit au bail 0 0 1", "Logiciels 0 0 1", "Brevet 50 59.8 1",
@@ -505,12 +518,22 @@ void TstActif::stockValidation()
         saisir(d.prixht[0], "50");
         choisir(d.Qtte[0], "2");
         choisir(d.Montanttva[0], "5,5");
-        // No name: counts on screen only.
+        // No name: counts on screen, so "Valider" refuses it rather than drop it.
         saisir(d.prixht[1], "1000");
         saisir(d.Nom[2], "Sel");   // a name and zero amounts: kept
         // HT 100 + 1000 = 1100; TTC 105,5 + 1196 = 1301,5; VAT 201,5.
         QCOMPARE(d.TotalHT->text(), QStringLiteral("1100,00"));
         QCOMPARE(d.Total_TVA->text(), QStringLiteral("201,50"));
+        d.Command1->click();
+        QVERIFY(d.result() != QDialog::Accepted);
+        QCOMPARE(m_script.appels.size(), 1);
+        QCOMPARE(m_script.appels[0].texte,
+                 QStringLiteral("La ligne 2 a un montant mais pas de nom : nommez-la ou effacez son montant."));
+        QCOMPARE(d.focusWidget(), d.Nom[1]);
+        // Its price cleared, the total follows (0) and the line no longer counts: HT 100, VAT 5,5.
+        saisir(d.prixht[1], "0");
+        QCOMPARE(d.TotalHT->text(), QStringLiteral("100,00"));
+        QCOMPARE(d.Total_TVA->text(), QStringLiteral("5,50"));
         d.Command1->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }

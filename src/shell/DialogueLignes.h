@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Currency.h"
+
+#include <QDialog>
+#include <QVector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The base of the dialogs where the user types lines of amounts (assets, stocks, and the charges
+// of the next steps): each line has a price excluding VAT and a price including VAT, typing one
+// computes the other, the totals follow live, and "Valider" checks the lines, stores them and
+// closes. A subclass builds its own columns and says only what differs:
+//   - how one price of a line is computed from the other (ttcDepuisHt, htDepuisTtc);
+//   - what a line adds to the totals (htLigne, ttcLigne);
+//   - how the lines are emptied and read (viderLignes, lireLignes, apresLecture);
+//   - how they are checked and stored (enregistrer).
+// Its constructor builds the controls, calls poserLigne for each line, then charger() once.
+class DialogueLignes : public QDialog {
+    Q_OBJECT
+public:
+    int nombreLignes() const { return int(prixht.size()); }
+
+    QVector<QLineEdit *> prixht;    // price excluding VAT (a unit price in the stock dialogs)
+    QVector<QLineEdit *> prixttc;   // price including VAT (a line total in the stock dialogs)
+    QVector<QCheckBox *> Check;     // hidden: checked when the price including VAT was typed last
+    QLabel *TotalHT = nullptr, *TotalTTC = nullptr, *Total_TVA = nullptr;
+    QPushButton *Command1 = nullptr;   // "Valider"
+
+    int Chargement = 0;   // -1 while the dialog fills itself
+    // Above 0 while a handler writes the other price of a line: the change that this raises only
+    // recomputes the totals, so the two prices never recompute each other endlessly.
+    int Recalcul = 0;
+
+    void prixht_Change(int i);
+    void prixttc_Change(int i);
+    // Recomputes line i from the price typed last (after a change of VAT, rate or quantity).
+    void recalculerLigne(int i);
+    void CalculTotaux();
+    void Command1_Click();
+
+protected:
+    explicit DialogueLignes(QWidget *parent);
+
+    // Fills the lines from the database: empties them, reads them and shows the totals. When the
+    // lines cannot be read, the dialog stays read-only, so that it never replaces them.
+    void charger();
+
+    // Registers line i's two price boxes, its hidden "typed last" box, and connects them.
+    void poserLigne(QLineEdit *ht, QLineEdit *ttc);
+    // A total under a column: a sunken panel, right-aligned, "0,00".
+    QLabel *caseTotal(const char *nom, int x, int y, int largeur);
+    // The "Valider" button, centred in a dialog of this width, at this height.
+    QPushButton *boutonValider(int largeurDialogue, int y);
+    // Tells the user why the lines cannot be stored and puts the focus on the box to correct.
+    void refuser(QWidget *zone, const QString &texte);
+
+    virtual void ttcDepuisHt(int i) = 0;   // may throw CurrencyOverflow: the box is left as it is
+    virtual void htDepuisTtc(int i) = 0;
+    virtual Currency htLigne(int i) const;   // the price excluding VAT as typed, 0 if not an amount
+    virtual Currency ttcLigne(int i) const;  // the price including VAT as typed, 0 if not an amount
+    virtual void viderLignes() = 0;   // Chargement is -1
+    virtual void lireLignes() = 0;    // may throw ErreurSql
+    virtual void apresLecture() {}
+    // Checks and stores the lines; false when something was refused or could not be stored.
+    virtual bool enregistrer() = 0;
+
+private:
+    bool m_lu = false;
+};
