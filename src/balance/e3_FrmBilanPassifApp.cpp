@@ -258,7 +258,8 @@ void e3_FrmBilanPassifApp::OptApport_Click(int Index)
     if (!PassifApport::versementSur5AnsAutorise(FormeSociale, MtTotal)) {
         message(this, QStringLiteral("ATTENTION"),
                 QStringLiteral("Impossible pour un montant de ") + Nombres::general(MtTotal)
-                    + QStringLiteral(" € dans le cas d'une ") + FormeSociale + QLatin1Char('.'));
+                    + QStringLiteral(" € dans le cas d'une ") + FormeSociale + QStringLiteral(" : le capital est d'au moins ")
+                    + Nombres::general(PassifApport::CapitalMinimum) + QStringLiteral(" €."));
         selectionner(0);
         return;
     }
@@ -354,7 +355,8 @@ void e3_FrmBilanPassifApp::cmdvalidBilanP_Click()
     if (!PassifApport::apportAutorise(FormeSociale, *x)) {
         message(this, QStringLiteral("ATTENTION"),
                 QStringLiteral("Apport de ") + Nombres::general(*x) + QStringLiteral(" € impossible pour une ") + FormeSociale
-                    + QStringLiteral(" (soit 1€, soit 7500€, soit plus)."));
+                    + QStringLiteral(" : le capital est d'au moins ") + Nombres::general(PassifApport::CapitalMinimum)
+                    + QStringLiteral(" €."));
         return;
     }
     bool ecrit = false;

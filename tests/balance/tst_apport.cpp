@@ -187,20 +187,42 @@ void TstApport::minimumLegal()
     QVERIFY(!d.FraAssocie->isVisibleTo(&d));
     QVERIFY(d.TxtAutre->isEnabled());
     QCOMPARE(d.LblMontant->y(), 80);   // 1200 twips once the associates' frame is gone
-    QTest::keyClicks(d.TxtAutre, QStringLiteral("5000"));
+    // Under one euro, a capital is neither spread nor stored.
+    QTest::keyClicks(d.TxtAutre, QStringLiteral("0,5"));
     d.OptApport[1]->click();
-    QCOMPARE(s.dernier(), QStringLiteral("ATTENTION|Impossible pour un montant de 5000 € dans le cas d'une EURL."));
+    QCOMPARE(s.dernier(), QStringLiteral("ATTENTION|Impossible pour un montant de 0,5 € dans le cas d'une EURL : le "
+                                         "capital est d'au moins 1 €."));
     QVERIFY(d.OptApport[0]->isChecked());
     QVERIFY(!d.OptApport[1]->isChecked());
     QVERIFY(!d.FraTabAPP->isVisibleTo(&d));
     d.cmdvalidBilanP->click();
-    QCOMPARE(s.dernier(), QStringLiteral("ATTENTION|Apport de 5000 € impossible pour une EURL (soit 1€, soit 7500€, soit plus)."));
+    QCOMPARE(s.dernier(), QStringLiteral("ATTENTION|Apport de 0,5 € impossible pour une EURL : le capital est d'au moins 1 €."));
     QCOMPARE(capital(s.ids.BIL_id).somme(), c("0"));
 
-    // A total of 1 cannot be spread either.
-    d.TxtAutre->setText(QStringLiteral("1"));
+    // 5000 is a lawful capital, spread over five years: 5000 / 5 = 1000 a year.
+    const int messages = s.nombreMessages();
+    d.TxtAutre->setText(QStringLiteral("5000"));
     d.OptApport[1]->click();
-    QCOMPARE(s.dernier(), QStringLiteral("ATTENTION|Impossible pour un montant de 1 € dans le cas d'une EURL."));
+    QCOMPARE(s.nombreMessages(), messages);
+    QVERIFY(d.FraTabAPP->isVisibleTo(&d));
+    QCOMPARE(d.TxtVerse[4]->text(), QStringLiteral("1000"));
+    d.cmdvalidBilanP->click();
+    QCOMPARE(s.nombreMessages(), messages);
+    QCOMPARE(capital(s.ids.BIL_id).annee[0], c("1000"));
+    QCOMPARE(capital(s.ids.BIL_id).annee[4], c("1000"));
+
+    // A SARL whose associates bring 1 € in all spreads it too: 1 / 5 = 0,2 a year.
+    SimulationOuverte s2(QStringLiteral("SARL"));
+    e3_FrmBilanPassifApp d2;
+    associe(d2, QStringLiteral("Anne"), QStringLiteral("1"), true);
+    const int messages2 = s2.nombreMessages();       // the associate's addition is told
+    d2.OptApport[1]->click();
+    QCOMPARE(s2.nombreMessages(), messages2);
+    QCOMPARE(d2.TxtVerse[0]->text(), QStringLiteral("0,2"));
+    d2.cmdvalidBilanP->click();
+    QCOMPARE(s2.nombreMessages(), messages2);
+    QCOMPARE(capital(s2.ids.BIL_id).annee[4], c("0.2"));
+    QCOMPARE(capital(s2.ids.BIL_id).somme(), c("1"));
 }
 
 void TstApport::totauxAcceptes_data()
@@ -209,6 +231,8 @@ void TstApport::totauxAcceptes_data()
     QTest::addColumn<QString>("total");
     QTest::newRow("EURL 0") << "EURL" << "0";
     QTest::newRow("EURL 1") << "EURL" << "1";
+    QTest::newRow("EURL 5000") << "EURL" << "5000";
+    QTest::newRow("EURL 7499,99") << "EURL" << "7499,99";
     QTest::newRow("EURL 7500") << "EURL" << "7500";
     QTest::newRow("EURL 10000") << "EURL" << "10000";
     QTest::newRow("SNC 5000") << "SNC" << "5000";

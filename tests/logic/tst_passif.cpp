@@ -295,13 +295,17 @@ void TstPassif::formesJuridiques_data()
     QTest::addColumn<bool>("unique");
     QTest::addColumn<bool>("autorise");
     QTest::addColumn<bool>("surCinqAns");
-    QTest::newRow("SARL 5000") << "SARL" << c("5000") << false << false << false;
+    // An EURL or a SARL holds any capital of at least one euro, paid at once or over five years;
+    // 0 is a capital not contributed yet, which cannot be spread.
+    QTest::newRow("SARL 5000") << "SARL" << c("5000") << false << true << true;
     QTest::newRow("SARL 0") << "SARL" << c("0") << false << true << false;
-    QTest::newRow("SARL 1") << "SARL" << c("1") << false << true << false;
-    QTest::newRow("SARL 7499,99") << "SARL" << c("7499.99") << false << false << false;
+    QTest::newRow("SARL 0,99") << "SARL" << c("0.99") << false << false << false;
+    QTest::newRow("SARL 1") << "SARL" << c("1") << false << true << true;
+    QTest::newRow("SARL 7499,99") << "SARL" << c("7499.99") << false << true << true;
     QTest::newRow("SARL 7500") << "SARL" << c("7500") << false << true << true;
     QTest::newRow("SARL 10000") << "SARL" << c("10000") << false << true << true;
-    QTest::newRow("EURL 5000") << "EURL" << c("5000") << true << false << false;
+    QTest::newRow("EURL 5000") << "EURL" << c("5000") << true << true << true;
+    QTest::newRow("EURL 0,01") << "EURL" << c("0.01") << true << false << false;
     QTest::newRow("EURL 7500") << "EURL" << c("7500") << true << true << true;
     QTest::newRow("SNC 5000") << "SNC" << c("5000") << true << true << true;
     QTest::newRow("EI 1") << QString::fromUtf8("Entreprise individuelle") << c("1") << true << true << true;

@@ -12,9 +12,6 @@ bool aMinimumLegal(const QString &forme)
     return forme == QLatin1String("EURL") || forme == QLatin1String("SARL");
 }
 
-const Currency Un = Currency::fromInt(1);
-const Currency Minimum = Currency::fromInt(7500);
-
 } // namespace
 
 bool formeAMontantUnique(const QString &forme)
@@ -27,14 +24,14 @@ bool apportAutorise(const QString &forme, Currency total)
 {
     if (!aMinimumLegal(forme))
         return true;
-    return total.isZero() || total == Un || total >= Minimum;
+    return total.isZero() || total >= CapitalMinimum;
 }
 
 bool versementSur5AnsAutorise(const QString &forme, Currency total)
 {
     if (!aMinimumLegal(forme))
         return true;
-    return total != Un && total >= Minimum;
+    return total >= CapitalMinimum;
 }
 
 std::vector<Associe> associes(int CAP_id)

@@ -13,9 +13,11 @@ namespace PassifApport {
 // "EURL", "Entreprise individuelle", "Profession libérale" and "SNC" take one typed total;
 // the other forms build the total from their associates.
 bool formeAMontantUnique(const QString &forme);
-// EURL and SARL: the total is 0, exactly 1, or at least 7500.
+// The least capital of an EURL or a SARL: one euro (the law has set no other minimum since 2003).
+inline const Currency CapitalMinimum = Currency::fromInt(1);
+// EURL and SARL: the total is 0 (nothing contributed yet) or at least one euro.
 bool apportAutorise(const QString &forme, Currency total);
-// EURL and SARL cannot spread a total of 1 or below 7500 over five years.
+// EURL and SARL can pay any capital of at least one euro at once or over five years.
 bool versementSur5AnsAutorise(const QString &forme, Currency total);
 
 struct Associe {
