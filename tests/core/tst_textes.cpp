@@ -17,6 +17,8 @@ private slots:
     void lectureSaisies();
     void filtres_data();
     void filtres();
+    void saisieDate_data();
+    void saisieDate();
 };
 
 void TstTextes::formatsDouble_data()
@@ -216,6 +218,55 @@ void TstTextes::filtres()
     else if (filtre == "decimale") Controle::SaisieDecimale(touche, texte);
     else if (filtre == "longueur") Controle::SaisieLongueur(int(texte.size()), position, 5, touche);
     QCOMPARE(touche, attendu);
+}
+
+// A key typed into the date box: text, selection [debut, fin), key; the text and caret after it,
+// or "refus". Each row worked by hand from the rules: a slash after one digit pads it with 0, a
+// digit after a whole day or month brings the slash, the year holds four digits.
+void TstTextes::saisieDate_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("debut");
+    QTest::addColumn<int>("fin");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<QString>("attendu");
+    QTest::addColumn<int>("curseur");
+    QTest::newRow("premier chiffre") << "" << 0 << 0 << int('1') << "1" << 1;
+    QTest::newRow("barre apres un chiffre: 0 devant") << "1" << 1 << 1 << int('/') << "01/" << 3;
+    QTest::newRow("barre apres le mois d'un chiffre") << "01/3" << 4 << 4 << int('/') << "01/03/" << 6;
+    QTest::newRow("barre apres un jour entier") << "15" << 2 << 2 << int('/') << "15/" << 3;
+    QTest::newRow("chiffre apres un jour entier") << "01" << 2 << 2 << int('0') << "01/0" << 4;
+    QTest::newRow("chiffre apres un mois entier") << "01/03" << 5 << 5 << int('2') << "01/03/2" << 7;
+    QTest::newRow("annee entiere") << "01/03/2027" << 10 << 10 << int('5') << "refus" << 0;
+    QTest::newRow("troisieme barre") << "01/03/2027" << 10 << 10 << int('/') << "refus" << 0;
+    QTest::newRow("barre sans chiffre") << "" << 0 << 0 << int('/') << "refus" << 0;
+    QTest::newRow("deux barres de suite") << "01/03/" << 6 << 6 << int('/') << "refus" << 0;
+    QTest::newRow("lettre") << "1" << 1 << 1 << int('a') << "refus" << 0;
+    QTest::newRow("date entiere selectionnee") << "01/03/2027" << 0 << 10 << int('1') << "1" << 1;
+    QTest::newRow("jour selectionne") << "01/03/2027" << 0 << 2 << int('0') << "0/03/2027" << 1;
+    QTest::newRow("barre sur la barre suivante") << "01/03/2027" << 2 << 2 << int('/') << "01/03/2027" << 3;
+    QTest::newRow("barre sur un jour d'un chiffre") << "1/03/2027" << 1 << 1 << int('/') << "01/03/2027" << 3;
+    QTest::newRow("chiffre dans un mois entier") << "01/03/2027" << 4 << 4 << int('5') << "refus" << 0;
+    QTest::newRow("retour") << "01/03" << 5 << 5 << 8 << "01/0" << 4;
+    QTest::newRow("retour sur une selection") << "01/03/2027" << 0 << 10 << 8 << "" << 0;
+}
+
+void TstTextes::saisieDate()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, debut);
+    QFETCH(int, fin);
+    QFETCH(int, touche);
+    QFETCH(QString, attendu);
+    QFETCH(int, curseur);
+    const std::optional<Controle::TexteSaisi> r = Controle::SaisieDate(texte, debut, fin, touche);
+    if (attendu == QLatin1String("refus")) {
+        QVERIFY(!r);
+        return;
+    }
+    QVERIFY(r);
+    QCOMPARE(r->texte, attendu);
+    QCOMPARE(r->curseur, curseur);
 }
 
 QTEST_GUILESS_MAIN(TstTextes)

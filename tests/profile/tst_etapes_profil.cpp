@@ -401,11 +401,12 @@ void TstEtapesProfil::etape1FormulaireVide()
 void TstEtapesProfil::etape1FiltresDeSaisie()
 {
     c2_FrmQuiSuisJe2 *e = allerEtape1();
-    // The date mask by caret place: digits, then "/", then digits; nothing after ten characters.
-    // "1" "5" kept; "-" "0" "9" refused at place 2, "/" kept; "2" "0" kept; "x" "2" "6" refused at
-    // place 5, "/" kept; "0" "1" kept; "/" refused at place 8, "2" "0" kept; ten characters: the rest refused.
+    // The date box takes digits and slashes in their places only, whatever is typed:
+    // "1" "5" kept; "-" refused; "0" after a whole day brings its slash: "15/0"; "9" kept; "/"
+    // after a whole month kept; "2" "0" kept; "x" refused; "2" "6" kept: "15/09/2026"; then the
+    // year is whole: "/" "0" "1" "/" "2" "0" "2" "6" "7" refused.
     QTest::keyClicks(e->Text2, QStringLiteral("15-09/20x26/01/20267"));
-    QCOMPARE(e->Text2->text(), QStringLiteral("15/20/0120"));
+    QCOMPARE(e->Text2->text(), QStringLiteral("15/09/2026"));
     e->Text2->clear();
     QTest::keyClicks(e->Text2, QStringLiteral("15/09/20261"));
     QCOMPARE(e->Text2->text(), QStringLiteral("15/09/2026"));
