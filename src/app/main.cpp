@@ -1,3 +1,4 @@
+#include "shell/Graphique.h"
 #include "shell/a1_FrmMDI.h"
 
 #include <QApplication>
@@ -19,9 +20,14 @@ int main(int argc, char *argv[])
         app.installTranslator(&traduction);
 
     a1_FrmMDI fenetre;
-    // Start on the whole available screen, also where no window manager maximises windows.
-    if (QScreen *ecran = QApplication::primaryScreen())
-        fenetre.setGeometry(ecran->availableGeometry());
+    // Start on the whole available screen, also where no window manager maximises windows. The
+    // size given leaves room for the frame, and move() places the frame: restored from maximised,
+    // the window keeps its title bar on the screen.
+    if (QScreen *ecran = QApplication::primaryScreen()) {
+        const QRect libre = ecran->availableGeometry();
+        fenetre.resize(libre.size() - QSize(Graphique::CadreLargeur, Graphique::CadreHauteur));
+        fenetre.move(libre.topLeft());
+    }
     fenetre.showMaximized();
     return app.exec();
 }

@@ -62,12 +62,10 @@ d1_FrmBilanActif::d1_FrmBilanActif(QWidget *parent) : EcranEtape(2, parent)
     auto montant = [this](const char *nom, int y) {
         QLabel *l = libelle(this, nom, QStringLiteral("0,00"), XMontant, y, LMontant, 24);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Worked out from the dialogs, not typed: a sunken box on the screen's own background,
+        // unlike the white box of the safety treasury that is typed here.
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        l->setPalette(p);
         return l;
     };
     auto unite = [this](const QString &texte, int y) { libelle(this, "", texte, XUnite, y, 56, 24); };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 using Graphique::tw;
@@ -131,6 +132,24 @@ void c4_FrmQuiSuisJe4::CmdSuite_Click()
         return;
     VScroll1->setValue(0);
     CmdSuite->show();
+}
+
+void c4_FrmQuiSuisJe4::keyPressEvent(QKeyEvent *event)
+{
+    int valeur = VScroll1->value();
+    switch (event->key()) {
+    case Qt::Key_PageDown: valeur += VScroll1->pageStep(); break;
+    case Qt::Key_PageUp: valeur -= VScroll1->pageStep(); break;
+    case Qt::Key_Down: valeur += VScroll1->singleStep(); break;
+    case Qt::Key_Up: valeur -= VScroll1->singleStep(); break;
+    case Qt::Key_Home: valeur = VScroll1->minimum(); break;
+    case Qt::Key_End: valeur = VScroll1->maximum(); break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    VScroll1->setValue(valeur);
+    event->accept();
 }
 
 void c4_FrmQuiSuisJe4::wheelEvent(QWheelEvent *event)

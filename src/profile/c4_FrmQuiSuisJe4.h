@@ -36,6 +36,9 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    // Page Up and Page Down scroll the page by a screenful, the arrows by a small step, Home and
+    // End to the top and the foot, whichever control has the focus.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fermer(QLabel *page);

@@ -15,6 +15,9 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 enum class Fleche { Gauche, Droite, Imprimante };
@@ -81,6 +84,39 @@ void EcranEtape::load()
 {
     Graphique::PlacerEtape(this);
     charger();
+    ordonnerTabulation();
+    if (QWidget *p = premierChamp())
+        p->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget *> EcranEtape::champs() const
+{
+    QList<QWidget *> liste;
+    const QWidget *boutons[] = {PctAvant, Imprimer, PctApres};
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !std::count(std::begin(boutons), std::end(boutons), w))
+            liste.append(w);
+    return liste;
+}
+
+void EcranEtape::ordonnerTabulation()
+{
+    // Reading order: the screen's own controls in the order the screen gave them, then the three
+    // buttons at its foot, then the navigation bar's steps and "Retour au menu".
+    QList<QWidget *> ordre = champs();
+    ordre << PctAvant << Imprimer << PctApres;
+    if (a3_FrmLaBarAKo *barre = a3_FrmLaBarAKo::instance(); barre && barre->window() == window())
+        ordre << barre->ordreTabulation();
+    for (int i = 1; i < ordre.size(); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
+}
+
+QWidget *EcranEtape::premierChamp() const
+{
+    for (QWidget *w : champs())
+        if (w->isEnabled() && w->isVisibleTo(this))
+            return w;
+    return PctApres;
 }
 
 QLabel *EcranEtape::titre(const QString &texte, int x, int y, int largeur, double points)
@@ -142,6 +178,14 @@ void EcranEtape::ouvrirDialogue(QDialog *dialogue)
     dialogue->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialogue, &QDialog::finished, this, [this] { actualiser(); });
     dialogue->adjustSize();
+    Graphique::TenirDansEcran(dialogue);
     Graphique::CentrerFenetre(dialogue);
     dialogue->show();
+    // The focus on the dialog's first control that takes it, not on whatever Qt picked.
+    for (QWidget *w = dialogue->nextInFocusChain(); w != dialogue; w = w->nextInFocusChain())
+        if (dialogue->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled()
+            && w->isVisibleTo(dialogue)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
 }

@@ -19,8 +19,10 @@ public:
     int index() const { return m_index; }
 
     // Load: called by the bar once the screen is in the main window. Places the screen beside the
-    // bar, then charger() fills it.
+    // bar, then charger() fills it; Tab goes in reading order and the first field has the focus.
     void load();
+    // The first control that Tab reaches (the screen's first field, not the previous-step arrow).
+    QWidget *premierChamp() const;
 
     QToolButton *PctAvant;   // previous step
     QToolButton *Imprimer;   // print
@@ -32,6 +34,7 @@ public:
     void Imprimer_Click();
 
     // Opens a dialog over this step: window-modal (the step and the bar wait for it), centred,
+    // never larger than the screen (its controls scroll inside), the focus on its first control,
     // deleted when closed; actualiser() runs when it closes, whatever the answer.
     void ouvrirDialogue(QDialog *dialogue);
 
@@ -56,5 +59,9 @@ protected:
     void reculer();
 
 private:
+    // The screen's own controls that Tab reaches, in Tab order, the three buttons left out.
+    QList<QWidget *> champs() const;
+    void ordonnerTabulation();
+
     int m_index;
 };

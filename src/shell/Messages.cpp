@@ -23,13 +23,33 @@ QMessageBox::Icon icone(Icone i)
 
 void installer(Script *script) { g_script = script; }
 
+QString enParagraphes(const QString &texte)
+{
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+    QString r = lignes.value(0);
+    for (int i = 1; i < lignes.size(); ++i) {
+        const QString &avant = lignes[i - 1];
+        const QString &ligne = lignes[i];
+        const QString fin = avant.trimmed();
+        const bool nouvelle = fin.isEmpty() || ligne.trimmed().isEmpty() || ligne.trimmed().startsWith(QLatin1Char('-'))
+                              || fin.endsWith(QLatin1Char('.')) || fin.endsWith(QLatin1Char(':'))
+                              || fin.endsWith(QLatin1Char('!')) || fin.endsWith(QLatin1Char('?'));
+        if (nouvelle)
+            r += QLatin1Char('\n');
+        else if (!avant.endsWith(QLatin1Char(' ')) && !ligne.startsWith(QLatin1Char(' ')))
+            r += QLatin1Char(' ');
+        r += ligne;
+    }
+    return r;
+}
+
 void information(QWidget *parent, const QString &titre, const QString &texte, Icone i)
 {
     if (g_script) {
         g_script->appels.append({Appel::Information, titre, texte});
         return;
     }
-    QMessageBox box(icone(i), titre, texte, QMessageBox::Ok, parent);
+    QMessageBox box(icone(i), titre, enParagraphes(texte), QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -39,7 +59,7 @@ bool question(QWidget *parent, const QString &titre, const QString &texte, Icone
         g_script->appels.append({Appel::Question, titre, texte});
         return g_script->reponses.isEmpty() ? g_script->reponseParDefaut : g_script->reponses.takeFirst();
     }
-    QMessageBox box(i == Icone::Information ? QMessageBox::Question : icone(i), titre, texte,
+    QMessageBox box(i == Icone::Information ? QMessageBox::Question : icone(i), titre, enParagraphes(texte),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(defaut == Defaut::Oui ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

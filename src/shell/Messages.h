@@ -25,6 +25,12 @@ std::optional<QString> saisirTexte(QWidget *parent, const QString &titre, const 
 // The database error report, titled "Message".
 void erreurBase(QWidget *parent, const ErreurSql &erreur);
 
+// A message's text as the box shows it: the line breaks inside a paragraph become blanks so that
+// the box wraps the words to its width (a break there left a lone word on a line). After a
+// sentence or a colon, a blank line and a list item ("- ...") the line still breaks. The words
+// and their order are kept exactly.
+QString enParagraphes(const QString &texte);
+
 // What a test sees and answers in place of the user.
 struct Appel {
     enum Genre { Information, Question, Saisie } genre;

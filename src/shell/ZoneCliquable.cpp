@@ -1,5 +1,6 @@
 #include "shell/ZoneCliquable.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,6 +9,31 @@ ZoneCliquable::ZoneCliquable(QWidget *parent) : QLabel(parent)
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ZoneCliquable::keyPressEvent(QKeyEvent *event)
+{
+    const int k = event->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        emit clic();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ZoneCliquable::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void ZoneCliquable::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void ZoneCliquable::mousePressEvent(QMouseEvent *event)
@@ -40,9 +66,14 @@ void ZoneCliquable::paintEvent(QPaintEvent *event)
     const QString t = text();
     if (!wordWrap() || !t.startsWith(QLatin1Char(' ')) || t.trimmed().isEmpty()) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        QPainter p(this);
+        style()->drawItemText(&p, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
+                              QStringLiteral("\n") + t.trimmed(), foregroundRole());
     }
-    QPainter p(this);
-    style()->drawItemText(&p, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
-                          QStringLiteral("\n") + t.trimmed(), foregroundRole());
+    if (hasFocus()) {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A picture or caption that reacts to clicks and to the pointer passing over it.
+// A picture or caption that reacts to clicks and to the pointer passing over it. Tab reaches it
+// (a dotted frame shows the focus), and Enter or Space does what a click does.
 class ZoneCliquable : public QLabel {
     Q_OBJECT
 public:
@@ -16,6 +17,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -9,7 +9,13 @@
 #include "shell/b1_FrmDepart.h"
 #include "shell/b3_FrmPresentation.h"
 
+#include "shell/Clavier.h"
+
+#include <QApplication>
 #include <QEvent>
+#include <QListView>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -29,11 +35,38 @@ a1_FrmMDI::a1_FrmMDI(const QString &cheminBase, QWidget *parent)
     m_zone = new QMdiArea(this);
     m_zone->setObjectName(QStringLiteral("zone"));
     m_zone->setBackground(Images::Fond);
-    m_zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_zone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A screen larger than the window (a small display, a large scaling) scrolls, the
+    // navigation bar with the step beside it.
+    m_zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_zone->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_zone->viewport()->installEventFilter(this);
     setCentralWidget(m_zone);
     resize(1024, 768);
+    Clavier::installer();
+    // The control that gets the focus is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *maintenant) { montrer(maintenant); });
+}
+
+void a1_FrmMDI::montrer(QWidget *w)
+{
+    if (!w || !m_zone->viewport()->isAncestorOf(w) || w->window() != this)
+        return;
+    const QRect r(w->mapTo(m_zone->viewport(), QPoint(0, 0)), w->size());
+    const QRect vue = m_zone->viewport()->rect().adjusted(0, 0, 0, 0);
+    const int marge = 8;
+    int dx = 0, dy = 0;
+    if (r.bottom() + marge > vue.bottom())
+        dy = r.bottom() + marge - vue.bottom();
+    if (r.top() - marge - dy < vue.top())
+        dy = r.top() - marge - vue.top();
+    if (r.right() + marge > vue.right())
+        dx = r.right() + marge - vue.right();
+    if (r.left() - marge - dx < vue.left())
+        dx = r.left() - marge - vue.left();
+    if (dx)
+        m_zone->horizontalScrollBar()->setValue(m_zone->horizontalScrollBar()->value() + dx);
+    if (dy)
+        m_zone->verticalScrollBar()->setValue(m_zone->verticalScrollBar()->value() + dy);
 }
 
 a1_FrmMDI::~a1_FrmMDI()
@@ -136,8 +169,22 @@ void a1_FrmMDI::afficherPresentation()
 
 void a1_FrmMDI::fermerPresentation()
 {
+    const bool ouverte = m_presentation != nullptr;
     retirer(m_presentation);
     m_presentation = nullptr;
+    if (!ouverte)
+        return;
+    // Back to what was under the presentation: the simulation list stays over the logo, and the
+    // start screen (or the list) has the focus.
+    if (m_liste) {
+        m_liste->parentWidget()->raise();
+        m_zone->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m_liste->parentWidget()));
+        m_liste->LstPjt->setFocus();
+    } else if (m_depart) {
+        m_depart->parentWidget()->raise();
+        m_zone->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m_depart->parentWidget()));
+        m_depart->CmdNewPjt->setFocus();
+    }
 }
 
 void a1_FrmMDI::afficherListe()
@@ -170,6 +217,8 @@ void a1_FrmMDI::ouvrirSimulation()
             retirer(e);
         retirer(m_barre);
     }
+    m_zone->horizontalScrollBar()->setValue(0);
+    m_zone->verticalScrollBar()->setValue(0);
     m_barre = new a3_FrmLaBarAKo;
     ajouter(m_barre, false)->show();
     m_barre->load();
@@ -177,6 +226,8 @@ void a1_FrmMDI::ouvrirSimulation()
 
 void a1_FrmMDI::fermerSimulation()
 {
+    m_zone->horizontalScrollBar()->setValue(0);
+    m_zone->verticalScrollBar()->setValue(0);
     if (m_barre) {
         if (EcranEtape *e = m_barre->ecran())
             retirer(e);

@@ -59,6 +59,8 @@ protected:
 private:
     void demarrer();
     void placer();
+    // Scrolls the main window so that the control with the focus is in view.
+    void montrer(QWidget *w);
 
     QString m_cheminBase;
     Base::Ouverture m_ouverture;

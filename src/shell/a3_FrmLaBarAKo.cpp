@@ -12,6 +12,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QMouseEvent>
 
 using Graphique::tw;
@@ -84,7 +85,24 @@ a3_FrmLaBarAKo::a3_FrmLaBarAKo(QWidget *parent) : QWidget(parent)
     connect(Command1, &ZoneCliquable::clic, this, &a3_FrmLaBarAKo::Command1_Click);
     connect(static_cast<ZoneCliquable *>(Label6_12), &ZoneCliquable::clic, this, &a3_FrmLaBarAKo::Command1_Click);
 
+    // With the keyboard, each step is reached by its caption, and the way back by its words.
+    for (ZoneCliquable *image : Image3)
+        image->setFocusPolicy(Qt::NoFocus);
+    Command1->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget *> ordre = ordreTabulation();
+    for (int i = 1; i < ordre.size(); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
+
     dispositionStandard(0);
+}
+
+QList<QWidget *> a3_FrmLaBarAKo::ordreTabulation() const
+{
+    QList<QWidget *> ordre;
+    for (ZoneCliquable *libelle : Label3)
+        ordre.append(libelle);
+    ordre.append(Label6_12);
+    return ordre;
 }
 
 a3_FrmLaBarAKo::~a3_FrmLaBarAKo()
@@ -101,11 +119,16 @@ void a3_FrmLaBarAKo::placer()
 {
     QWidget *cadre = parentWidget() ? parentWidget() : this;
     int hauteur = height();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(cadre); sub && sub->mdiArea())
+    QPoint decalage;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(cadre); sub && sub->mdiArea()) {
         hauteur = sub->mdiArea()->viewport()->height();
-    cadre->setGeometry(0, 0, tw(Graphique::LargeurBarre), hauteur);
-    // "Retour au menu" below the last step, or at the foot of the bar when there is room.
+        decalage = QPoint(sub->mdiArea()->horizontalScrollBar()->value(), sub->mdiArea()->verticalScrollBar()->value());
+    }
+    // "Retour au menu" below the last step, or at the foot of the bar when there is room. On a
+    // screen too low for it, the bar grows past the foot of the main window, which then scrolls.
     const int haut = qMax(tw(9600), hauteur - tw(720));
+    hauteur = qMax(hauteur, haut + 36 + 12);
+    cadre->setGeometry(-decalage.x(), -decalage.y(), tw(Graphique::LargeurBarre), hauteur);
     Command1->setGeometry(tw(GauchePuce), haut, 36, 36);
     Label6_12->setGeometry(tw(840), haut, tw(1900), 36);
     if (m_ecran)

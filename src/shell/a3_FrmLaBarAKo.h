@@ -35,6 +35,8 @@ public:
     QLabel *Image9;
 
     EcranEtape *ecran() const;
+    // The bar's controls in Tab order: the twelve steps, then "Retour au menu".
+    QList<QWidget *> ordreTabulation() const;
 
     void Image3_Click(int Index);
     void Label3_Click(int Index) { Image3_Click(Index); }

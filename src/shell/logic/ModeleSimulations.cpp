@@ -32,6 +32,9 @@ QVariant ModeleSimulations::data(const QModelIndex &index, int role) const
     const Ligne &l = m_lignes[size_t(index.row())];
     if (role == Qt::UserRole)
         return l.PJT_id;
+    // A name longer than the list is wide is read whole in the tip of the row.
+    if (role == Qt::ToolTipRole && index.column() == 0)
+        return l.nom;
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

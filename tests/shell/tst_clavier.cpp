@@ -1,0 +1,437 @@
+// The keyboard and the small screen, driven offscreen: the focus when a screen opens, Tab in
+// reading order, Enter and Escape, the keystroke filters of editable lists, the date box, and a
+// main window too small for the step.
+#include "TestFenetre.h"
+#include "balance/d1_FrmBilanActif.h"
+#include "balance/d2_FrmBilanActifInc.h"
+#include "balance/d5_FrmBilanActifStkMat.h"
+#include "balance/e1_FrmBilanPassif.h"
+#include "balance/e3_FrmBilanPassifFrn.h"
+#include "balance/e4_FrmBilanPassifEmp.h"
+#include "core/Currency.h"
+#include "profile/c1_FrmQuiSuisJe1.h"
+#include "profile/c2_FrmQuiSuisJe2.h"
+#include "profile/c3_FrmQuiSuisJe3.h"
+#include "profile/c4_FrmQuiSuisJe4.h"
+#include "shell/EcranEtape.h"
+#include "shell/Graphique.h"
+#include "shell/Messages.h"
+#include "shell/ZoneCliquable.h"
+#include "shell/a1_FrmMDI.h"
+#include "shell/a3_FrmLaBarAKo.h"
+#include "shell/b1_FrmDepart.h"
+#include "shell/b2_FrmOuvrir.h"
+#include "shell/a4_FrmLogoKo.h"
+#include "shell/b3_FrmPresentation.h"
+#include "storage/VG.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+class TstClavier : public TestFenetre {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void focusALOuverture();
+    void tabulationDUneEtape();
+    void tabulationDUnDialogue();
+    void entreeEtEchap();
+    void filtresDesListesModifiables();
+    void dateTapee_data();
+    void dateTapee();
+    void presentationFermee();
+    void guideAuClavier();
+    void petitEcran();
+    void messagesEnParagraphes_data();
+    void messagesEnParagraphes();
+
+private:
+    EcranEtape *ecran() const { return m_w->barre() ? m_w->barre()->ecran() : nullptr; }
+    QWidget *focus() const { return m_w->focusWidget(); }
+    QString nomFocus(QWidget *fenetre) const { return fenetre->focusWidget() ? fenetre->focusWidget()->objectName() : QString(); }
+    void avancer();
+    // A new simulation, steps 0 and 1 filled as little as they accept, up to step `etape`.
+    void allerA(int etape);
+    template <class T> T *dialogue() const { return m_w->findChild<T *>(); }
+};
+
+void TstClavier::init() { ouvrirFenetre(); }
+void TstClavier::cleanup() { fermerFenetre(); }
+
+void TstClavier::avancer()
+{
+    ecran()->PctApres->click();
+    QApplication::processEvents();
+}
+
+void TstClavier::allerA(int etape)
+{
+    m_script.saisies << QStringLiteral("Essai");
+    m_w->depart()->CmdNewPjt->click();
+    QApplication::processEvents();
+    for (int i = 0; i < etape; ++i) {
+        if (auto *e0 = qobject_cast<c1_FrmQuiSuisJe1 *>(ecran()))
+            e0->Combo1->setEditText(QStringLiteral("Durand"));
+        if (auto *e1 = qobject_cast<c2_FrmQuiSuisJe2 *>(ecran())) {
+            e1->Text6->setText(QStringLiteral("Société"));
+            e1->Text2->setText(QStringLiteral("01/09/2026"));
+            e1->Combo1->setCurrentIndex(1);
+            emit e1->Combo1->activated(1);
+            e1->ObjetSocial[1]->setChecked(true);
+        }
+        avancer();
+    }
+    QVERIFY(ecran());
+    QCOMPARE(ecran()->index(), etape);
+}
+
+// ---- The focus when a step opens ----------------------------------------------------------------
+
+void TstClavier::focusALOuverture()
+{
+    // The first field of each step, read off the screens from the top left: the surname list, the
+    // company's name, the first "Evaluer" button, the capital's button, and on the balance sheet
+    // (no field) the next-step arrow... whatever the screen, never the previous-step arrow.
+    const char *premiers[] = {"Combo1", "Text6", "Command1", "CmdCapital"};
+    allerA(0);
+    for (int etape = 0; etape < 5; ++etape) {
+        if (etape > 0) {
+            if (auto *e0 = qobject_cast<c1_FrmQuiSuisJe1 *>(ecran()))
+                e0->Combo1->setEditText(QStringLiteral("Durand"));
+            if (auto *e1 = qobject_cast<c2_FrmQuiSuisJe2 *>(ecran())) {
+                e1->Text6->setText(QStringLiteral("Société"));
+                e1->Text2->setText(QStringLiteral("01/09/2026"));
+                e1->Combo1->setCurrentIndex(1);
+                emit e1->Combo1->activated(1);
+                e1->ObjetSocial[1]->setChecked(true);
+            }
+            avancer();
+        }
+        QCOMPARE(ecran()->index(), etape);
+        QVERIFY2(focus() && ecran()->isAncestorOf(focus()), qPrintable(QStringLiteral("step %1").arg(etape)));
+        QVERIFY(focus() != ecran()->PctAvant);
+        QCOMPARE(focus(), ecran()->premierChamp());
+        if (etape < 4)
+            QCOMPARE(focus()->objectName(), QString::fromLatin1(premiers[etape]));
+    }
+    // Back on step 0 by the arrow, then Space where the focus lands: the simulation stays open.
+    ecran()->PctAvant->click();
+    QCOMPARE(ecran()->index(), 3);
+    for (int i = 0; i < 3; ++i)
+        ecran()->PctAvant->click();
+    QCOMPARE(ecran()->index(), 0);
+    QTest::keyClick(focus(), Qt::Key_Space);
+    QApplication::processEvents();
+    QVERIFY(m_w->barre());
+    QCOMPARE(ecran()->index(), 0);
+}
+
+// ---- Tab in reading order ------------------------------------------------------------------------
+
+void TstClavier::tabulationDUneEtape()
+{
+    allerA(1);
+    // Step 1 read from the top left: the left column, then the registered office on the right,
+    // the guide's picture and link, the three buttons at the foot, then the bar, and round again.
+    const QStringList attendu = {
+        "Text6", "Text2", "Combo1", "ObjetSocial(0)", "ObjetSocial(1)", "ObjetSocial(2)", "ObjetSocial(3)",
+        "Text3", "Text8", "Text9", "Text10", "Picture4", "Label4", "PctAvant", "Imprimer", "PctApres",
+        "Label3(0)", "Label3(1)", "Label3(2)", "Label3(3)", "Label3(4)", "Label3(5)", "Label3(6)", "Label3(7)",
+        "Label3(8)", "Label3(9)", "Label3(10)", "Label3(11)", "Label6(12)", "Text6"};
+    QCOMPARE(focus()->objectName(), attendu.first());
+    QStringList vu = {focus()->objectName()};
+    for (int i = 1; i < attendu.size(); ++i) {
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        vu << focus()->objectName();
+    }
+    QCOMPARE(vu, attendu);
+    // Shift+Tab goes back the same way.
+    QTest::keyClick(focus(), Qt::Key_Backtab);
+    QCOMPARE(focus()->objectName(), QStringLiteral("Label6(12)"));
+    QTest::keyClick(focus(), Qt::Key_Backtab);
+    QCOMPARE(focus()->objectName(), QStringLiteral("Label3(11)"));
+
+    // Enter on a step of the bar opens it, as a click does: step 0 (any step up to the flag).
+    auto *e1 = qobject_cast<c2_FrmQuiSuisJe2 *>(ecran());
+    QVERIFY(e1);
+    m_w->barre()->Label3[0]->setFocus();
+    QTest::keyClick(m_w->barre()->Label3[0], Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(ecran()->index(), 0);
+}
+
+void TstClavier::tabulationDUnDialogue()
+{
+    allerA(3);
+    auto *e = qobject_cast<e1_FrmBilanPassif *>(ecran());
+    QVERIFY(e);
+    e->CmdEmprunt->click();
+    QApplication::processEvents();
+    auto *d = dialogue<e4_FrmBilanPassifEmp>();
+    QVERIFY(d);
+    // The loan dialog (648 pixels) is taller than this display's free area (533): it is as tall
+    // as the area, and scrolls inside.
+    const QRect libre = d->screen()->availableGeometry();
+    QVERIFY(d->height() <= libre.height() - Graphique::CadreHauteur);
+    QVERIFY(d->findChild<QScrollArea *>(QStringLiteral("defilement")));
+    // Reading order: the loan's number, the left column, the right column, then the buttons.
+    const QStringList attendu = {"CboEmp", "TxtOrgBq", "TxtDateDep", "TxtDurMois", "TxtMtEmp", "TxtMtTx",
+                                 "TxtMtAss", "cmdvalidEmp", "cmdSupprEmp", "Command1", "CboEmp"};
+    QCOMPARE(nomFocus(d), attendu.first());
+    QStringList vu = {nomFocus(d)};
+    for (int i = 1; i < attendu.size(); ++i) {
+        QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        vu << nomFocus(d);
+        if (vu.last() == QLatin1String("Command1")) {
+            // "Fermer" at the foot is scrolled into view when the focus reaches it.
+            auto *defilement = d->findChild<QScrollArea *>(QStringLiteral("defilement"));
+            const QRect vue = defilement->viewport()->rect();
+            const QRect bouton(d->Command1->mapTo(defilement->viewport(), QPoint(0, 0)), d->Command1->size());
+            QVERIFY(vue.contains(bouton));
+        }
+    }
+    QCOMPARE(vu, attendu);
+}
+
+// ---- Enter presses the focused button; Escape closes a dialog ------------------------------------
+
+void TstClavier::entreeEtEchap()
+{
+    allerA(2);
+    auto *e = qobject_cast<d1_FrmBilanActif *>(ecran());
+    QVERIFY(e);
+    QCOMPARE(focus(), static_cast<QWidget *>(e->Command1));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QApplication::processEvents();
+    QPointer<d2_FrmBilanActifInc> d2 = dialogue<d2_FrmBilanActifInc>();
+    QVERIFY(d2);
+    // In the dialog: Enter on "Valider" validates and closes it, as a click does.
+    d2->Command1->setFocus();
+    QTest::keyClick(d2->Command1, Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d2);
+
+    // Escape closes the loan dialog with the focus on its number list, which takes no key.
+    avancer();
+    auto *e1 = qobject_cast<e1_FrmBilanPassif *>(ecran());
+    QVERIFY(e1);
+    e1->CmdEmprunt->click();
+    QApplication::processEvents();
+    QPointer<e4_FrmBilanPassifEmp> d4 = dialogue<e4_FrmBilanPassifEmp>();
+    QVERIFY(d4);
+    QCOMPARE(d4->focusWidget(), static_cast<QWidget *>(d4->CboEmp));
+    QTest::keyClick(d4->CboEmp, Qt::Key_Escape);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d4);
+
+    // Enter on the next-step arrow moves on.
+    e1->PctApres->setFocus();
+    QTest::keyClick(e1->PctApres, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(ecran()->index(), 4);
+}
+
+// ---- Keystroke filters on editable lists -------------------------------------------------------
+
+void TstClavier::filtresDesListesModifiables()
+{
+    allerA(2);
+    auto *e = qobject_cast<d1_FrmBilanActif *>(ecran());
+    e->Command4->click();
+    QApplication::processEvents();
+    auto *d5 = dialogue<d5_FrmBilanActifStkMat>();
+    QVERIFY(d5);
+    // Keys go to the list that has the focus, as the user types them, not to its line edit.
+    auto taper = [](QWidget *boite, QLineEdit *ligne, const QString &touches) {
+        boite->setFocus();
+        ligne->selectAll();
+        QTest::keyClicks(boite, touches);
+    };
+    taper(d5->prixht[0], d5->prixht[0], QStringLiteral("100"));
+    taper(d5->Qtte[0], d5->Qtte[0]->lineEdit(), QStringLiteral("1x0"));
+    QCOMPARE(d5->Qtte[0]->currentText(), QStringLiteral("10"));
+    taper(d5->Montanttva[0], d5->Montanttva[0]->lineEdit(), QStringLiteral("5x.5.a"));
+    QCOMPARE(d5->Montanttva[0]->currentText(), QStringLiteral("5,5"));
+    // 100 x 10 = 1 000 before VAT; 5,5 % of it is 55: 1 055 with VAT.
+    QCOMPARE(Currency::parse(d5->prixttc[0]->text().remove(QChar(0x202f)).remove(QChar(0x00a0)).remove(QLatin1Char(' '))),
+             Currency::parse(QStringLiteral("1055")));
+    d5->close();
+    QApplication::processEvents();
+
+    // A supplier's name: the apostrophe typed becomes a blank, as in every name box.
+    avancer();
+    auto *e1 = qobject_cast<e1_FrmBilanPassif *>(ecran());
+    QVERIFY(e1);
+    e1->CmdFrn->click();
+    QApplication::processEvents();
+    auto *frn = dialogue<e3_FrmBilanPassifFrn>();
+    QVERIFY(frn);
+    taper(frn->CboFournisseur, frn->CboFournisseur->lineEdit(), QStringLiteral("l'Atelier"));
+    QCOMPARE(frn->CboFournisseur->currentText(), QStringLiteral("l Atelier"));
+}
+
+// ---- The date box --------------------------------------------------------------------------------
+
+void TstClavier::dateTapee_data()
+{
+    QTest::addColumn<QString>("avant");   // the box's text, selected whole before typing
+    QTest::addColumn<QString>("touches");
+    QTest::newRow("avec des barres") << "" << "1/3/2027";
+    QTest::newRow("chiffres seuls") << "" << "01032027";
+    QTest::newRow("par-dessus une date") << "15/09/2026" << "01032027";
+    QTest::newRow("par-dessus, avec des barres") << "15/09/2026" << "1/3/2027";
+}
+
+void TstClavier::dateTapee()
+{
+    QFETCH(QString, avant);
+    QFETCH(QString, touches);
+    allerA(1);
+    auto *e = qobject_cast<c2_FrmQuiSuisJe2 *>(ecran());
+    QVERIFY(e);
+    e->Text6->setText(QStringLiteral("Société"));
+    e->Combo1->setCurrentIndex(1);
+    emit e->Combo1->activated(1);
+    e->ObjetSocial[1]->setChecked(true);
+    e->Text2->setText(avant);
+    e->Text2->setFocus();
+    e->Text2->selectAll();
+    QTest::keyClicks(e->Text2, touches);
+    // Each way gives the first of March 2027, shown day/month/year.
+    QCOMPARE(e->Text2->text(), QStringLiteral("01/03/2027"));
+    avancer();
+    QCOMPARE(ecran()->index(), 2);
+    QCOMPARE(Sql::valeur("SELECT PJT_date_societe FROM projet WHERE PJT_id = ?", {VG.PJT_id}).toString(),
+             QStringLiteral("2027-03-01"));
+}
+
+// ---- The start screen after the presentation -----------------------------------------------------
+
+void TstClavier::presentationFermee()
+{
+    m_w->depart()->CmdPresentVentorel->click();
+    QApplication::processEvents();
+    QVERIFY(m_w->presentation());
+    m_w->presentation()->CmdRetour1->click();
+    QApplication::processEvents();
+    QVERIFY(!m_w->presentation());
+    QCOMPARE(focus(), static_cast<QWidget *>(m_w->depart()->CmdNewPjt));
+
+    // With the simulation list open: it stays over the logo, and has the focus.
+    m_w->depart()->CmdOpenPjt->click();
+    QApplication::processEvents();
+    QVERIFY(m_w->liste());
+    m_w->depart()->CmdPresentVentorel->click();
+    QApplication::processEvents();
+    m_w->presentation()->CmdRetour1->click();
+    QApplication::processEvents();
+    const QList<QMdiSubWindow *> pile = m_w->zone()->subWindowList(QMdiArea::StackingOrder);
+    const auto rang = [&](QWidget *w) { return pile.indexOf(qobject_cast<QMdiSubWindow *>(w->parentWidget())); };
+    QVERIFY(rang(m_w->liste()) > rang(static_cast<QWidget *>(m_w->logo())));
+    QCOMPARE(focus(), static_cast<QWidget *>(m_w->liste()->LstPjt));
+}
+
+// ---- The guide viewer with Page Up and Page Down ---------------------------------------------------
+
+void TstClavier::guideAuClavier()
+{
+    allerA(1);
+    auto *e = qobject_cast<c2_FrmQuiSuisJe2 *>(ecran());
+    e->Label4->setFocus();
+    QTest::keyClick(e->Label4, Qt::Key_Return);
+    QApplication::processEvents();
+    auto *guide = dialogue<c3_FrmQuiSuisJe3>();
+    QVERIFY(guide);
+    guide->Picture2->click();   // the ACCRE pages
+    QApplication::processEvents();
+    auto *v = guide->findChild<c4_FrmQuiSuisJe4 *>();
+    QVERIFY(v);
+    QCOMPARE(v->VScroll1->value(), 0);
+    // A page down is the bar's page step (1000), twice; a page up comes back by one.
+    QTest::keyClick(v, Qt::Key_PageDown);
+    QTest::keyClick(v, Qt::Key_PageDown);
+    QCOMPARE(v->VScroll1->value(), 2000);
+    QTest::keyClick(v, Qt::Key_PageUp);
+    QCOMPARE(v->VScroll1->value(), 1000);
+    QTest::keyClick(v, Qt::Key_End);
+    QCOMPARE(v->VScroll1->value(), v->VScroll1->maximum());
+}
+
+// ---- A main window lower than the step ------------------------------------------------------------
+
+void TstClavier::petitEcran()
+{
+    // 1366 x 768 at 125 %: about 1093 x 614 pixels, less the title bar and the frame.
+    m_w->resize(1080, 560);
+    QApplication::processEvents();
+    allerA(2);
+    QScrollBar *vertical = m_w->zone()->verticalScrollBar();
+    QVERIFY(vertical->maximum() > 0);
+    // The next-step arrow gets the focus and is scrolled into view; so is "Retour au menu".
+    ecran()->PctApres->setFocus();
+    QApplication::processEvents();
+    const QRect vue = m_w->zone()->viewport()->rect();
+    auto visible = [&](QWidget *w) { return vue.contains(QRect(w->mapTo(m_w->zone()->viewport(), QPoint(0, 0)), w->size())); };
+    QVERIFY(visible(ecran()->PctApres));
+    QVERIFY(vertical->value() > 0);
+    m_w->barre()->Label6_12->setFocus();
+    QApplication::processEvents();
+    QVERIFY(visible(m_w->barre()->Label6_12));
+    // Scrolled, the bar and the step move together: the step stays beside the bar, level with it.
+    QCOMPARE(ecran()->parentWidget()->y(), m_w->barre()->parentWidget()->y());
+    // A larger window again: everything fits, nothing scrolls.
+    m_w->resize(1280, 900);
+    QApplication::processEvents();
+    QCOMPARE(ecran()->parentWidget()->y(), m_w->barre()->parentWidget()->y());
+}
+
+// ---- Message texts wrap by themselves --------------------------------------------------------------
+
+void TstClavier::messagesEnParagraphes_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("montre");
+    QTest::newRow("coupure dans une phrase")
+        << "il est souhaitable dés le départ\nde constituer une trésorerie"
+        << "il est souhaitable dés le départ de constituer une trésorerie";
+    QTest::newRow("blanc en fin de ligne") << "déséquilibré, \nle total actif" << "déséquilibré, le total actif";
+    QTest::newRow("liste apres deux-points")
+        << "Il faut revoir : \n - soit le financement.\n - soit les besoins.\n"
+        << "Il faut revoir : \n - soit le financement.\n - soit les besoins.\n";
+    QTest::newRow("ligne vide et tirets") << "Attention    \n\n- le nom\n- la date" << "Attention    \n\n- le nom\n- la date";
+    QTest::newRow("fin de phrase") << "projet.\nIl faut" << "projet.\nIl faut";
+}
+
+void TstClavier::messagesEnParagraphes()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, montre);
+    QCOMPARE(Messages::enParagraphes(texte), montre);
+}
+
+// At 150 % display scaling: the test screen (800 x 800 pixels) is then 533 pixels high, lower
+// than the loan dialog.
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "1.5");
+    QApplication app(argc, argv);
+    TstClavier t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_clavier.moc"
