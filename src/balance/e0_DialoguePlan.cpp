@@ -80,31 +80,25 @@ void DialoguePlanPassif::Valider_Click()
         Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtTotal->text()));
         return;
     }
-    // Amounts are stored to the cent: the plan is checked on those amounts.
-    const Currency total = lu->roundedToCents();
-    Currency y[3];
-    // A plan is read only when year 1 holds something: an empty or "0" first year means no plan.
-    const QString premiere = TxtAnnee[0]->text();
-    if (!premiere.isEmpty() && premiere != QLatin1String("0")) {
-        for (int i = 0; i < 3; ++i) {
-            if (TxtAnnee[i]->text().isEmpty())
-                continue;
-            const auto m = Nombres::lireMontantPositif(TxtAnnee[i]->text());
-            if (!m) {
-                Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtAnnee[i]->text()));
-                return;
-            }
-            y[i] = m->roundedToCents();
-        }
-        const Currency somme = y[0] + y[1] + y[2];
-        if (somme > total) {
-            Messages::information(this, QStringLiteral("Message :"),
-                                  m_textes.debutPlan + TxtTotal->text() + m_textes.milieuPlan + Nombres::general(somme)
-                                      + QLatin1Char('.'));
-            return;
-        }
+    // The plan is checked on the amounts as stored (to the cent); a year left empty is 0, and a
+    // plan may start in any year.
+    QStringList textes;
+    for (QLineEdit *t : TxtAnnee)
+        textes << t->text();
+    const Passif::PlanSaisi plan = Passif::lirePlan(textes, *lu, Passif::RegleSomme::AuPlusLeTotal);
+    if (plan.montantInvalide) {
+        Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(*plan.montantInvalide));
+        return;
     }
-    if (!Action::executer(this, [&] { Passif::enregistrerPlan(VG.BIL_id, m_textes.TCA_id, y[0], y[1], y[2], total); }))
+    if (plan.sommeRefusee) {
+        Messages::information(this, QStringLiteral("Message :"),
+                              m_textes.debutPlan + TxtTotal->text() + m_textes.milieuPlan + Nombres::general(plan.somme)
+                                  + QLatin1Char('.'));
+        return;
+    }
+    if (!Action::executer(this, [&] {
+            Passif::enregistrerPlan(VG.BIL_id, m_textes.TCA_id, plan.annees[0], plan.annees[1], plan.annees[2], plan.total);
+        }))
         return;
     emit passifModifie();
     accept();

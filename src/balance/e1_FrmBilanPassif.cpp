@@ -95,13 +95,13 @@ e1_FrmBilanPassif::e1_FrmBilanPassif(QWidget *parent) : EcranEtape(3, parent)
     connect(CmdCCA, &QPushButton::clicked, this, &e1_FrmBilanPassif::CmdCCA_Click);
 }
 
-bool e1_FrmBilanPassif::MAJChampsPassif(QWidget *MaFeuille)
+std::optional<Passif::Montants> e1_FrmBilanPassif::MAJChampsPassif(QWidget *MaFeuille)
 {
     if (!MaFeuille)
-        return false;
+        return std::nullopt;
     Passif::Montants m;
     if (!Action::executer(MaFeuille, Action::Situation::TotauxPassif, [&] { m = Passif::montants(VG.BIL_id); }))
-        return false;
+        return std::nullopt;
     const std::pair<const char *, Currency> valeurs[] = {
         {"LblMontantK1", m.K1}, {"LblMontantK", m.K},       {"LblMontantSub", m.Sub},   {"LblMontantEmp", m.Emp},
         {"LblMontantFourn", m.Fourn}, {"LblMontantCCA", m.CCA}, {"LblTotalPassif", m.Total},
@@ -109,7 +109,7 @@ bool e1_FrmBilanPassif::MAJChampsPassif(QWidget *MaFeuille)
     for (const auto &[nom, valeur] : valeurs)
         if (auto *l = MaFeuille->findChild<QLabel *>(QLatin1String(nom)))
             l->setText(Nombres::montant(valeur));
-    return true;
+    return m;
 }
 
 void e1_FrmBilanPassif::charger() { MAJChampsPassif(this); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "balance/logic/Passif.h"
+#include <optional>
+
 #include "shell/EcranEtape.h"
 
 class QLabel;
@@ -16,8 +19,8 @@ public:
     // bear their names (LblMontantK1, LblMontantK, LblMontantSub, LblMontantEmp, LblMontantFourn,
     // LblMontantCCA, LblTotalPassif); a label the form lacks is skipped. Changes no row. On a
     // database failure, or amounts too large to add, the labels keep their captions, the user is
-    // told and the result is false.
-    static bool MAJChampsPassif(QWidget *MaFeuille);
+    // told and the result is empty; otherwise it holds the amounts shown.
+    static std::optional<Passif::Montants> MAJChampsPassif(QWidget *MaFeuille);
 
     QLabel *Label6, *Label7, *PicInfo1, *LblDefBilan;
     QLabel *LblTitreCE, *Label1, *LblMontantK1, *Label11, *LblMontantK;

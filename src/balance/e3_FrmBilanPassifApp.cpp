@@ -148,11 +148,11 @@ void e3_FrmBilanPassifApp::Form_Load()
 {
     EtatAssocies = 1;
     Action::executer(this, [&] {
-        const QVariant forme = Sql::valeur(QStringLiteral("SELECT PJT_forme FROM projet WHERE PJT_id = ?;"), {VG.PJT_id});
-        if (!forme.isValid()) {
+        const std::optional<QString> forme = PassifApport::formeJuridique(VG.PJT_id);
+        if (!forme) {
             message(this, QStringLiteral("Ventorel"), QStringLiteral("Problème d'objet social."));
         } else {
-            FormeSociale = forme.toString();
+            FormeSociale = *forme;
             const bool unique = PassifApport::formeAMontantUnique(FormeSociale);
             FraAssocie->setVisible(!unique);
             FraCap->setEnabled(unique);
@@ -367,27 +367,26 @@ void e3_FrmBilanPassifApp::cmdvalidBilanP_Click()
             return;
         }
         Currency y[5];
+        // A first year left empty or at 0 means the whole capital is paid at once.
         const QString premiere = TxtVerse[0]->text();
         if (!premiere.isEmpty() && premiere != QLatin1String("0")) {
-            Currency s;
-            for (int i = 0; i < 5; ++i) {
-                if (TxtVerse[i]->text().isEmpty())
-                    continue;
-                const auto m = Nombres::lireMontantPositif(TxtVerse[i]->text());
-                if (!m) {
-                    message(this, QStringLiteral("Message"), Passif::messageMontantInvalide(TxtVerse[i]->text()));
-                    return;
-                }
-                y[i] = *m;
-                s += *m;
-            }
-            if (*x != s) {
-                message(this, QStringLiteral("Message :"),
-                        QStringLiteral("Le montant total du capital apporté :") + TxtAutre->text()
-                            + QStringLiteral(" est différent de la somme des apport sur 5 ans : ") + Nombres::general(s)
-                            + QLatin1Char('.'));
+            QStringList textes;
+            for (QLineEdit *t : TxtVerse)
+                textes << t->text();
+            const Passif::PlanSaisi plan = Passif::lirePlan(textes, *x, Passif::RegleSomme::EgaleAuTotal);
+            if (plan.montantInvalide) {
+                message(this, QStringLiteral("Message"), Passif::messageMontantInvalide(*plan.montantInvalide));
                 return;
             }
+            if (plan.sommeRefusee) {
+                message(this, QStringLiteral("Message :"),
+                        QStringLiteral("Le montant total du capital apporté :") + TxtAutre->text()
+                            + QStringLiteral(" est différent de la somme des apport sur 5 ans : ")
+                            + Nombres::general(plan.somme) + QLatin1Char('.'));
+                return;
+            }
+            for (int i = 0; i < 5; ++i)
+                y[i] = plan.annees[size_t(i)];
         } else {
             y[0] = *x;
         }

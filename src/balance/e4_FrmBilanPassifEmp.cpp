@@ -109,10 +109,10 @@ e4_FrmBilanPassifEmp::e4_FrmBilanPassifEmp(QWidget *parent) : QDialog(parent)
 
 void e4_FrmBilanPassifEmp::ChargerDateSociete()
 {
-    const QVariant v = Sql::valeur(QStringLiteral("SELECT PJT_date_societe FROM projet WHERE PJT_id = ?;"), {VG.PJT_id});
-    if (!v.isValid())
+    const std::optional<QDate> d = Emprunt::dateSociete(VG.PJT_id);
+    if (!d)
         Messages::information(this, TitreDate, QStringLiteral("Erreur de connexion a la base."));
-    DateSociete = Base::date(v);
+    DateSociete = d.value_or(QDate());
 }
 
 void e4_FrmBilanPassifEmp::Form_Load()
@@ -216,7 +216,7 @@ void e4_FrmBilanPassifEmp::CboEmp_Click(int index)
 
 bool e4_FrmBilanPassifEmp::dateAcceptable(const QDate &d) const
 {
-    return DateSociete.isValid() && d >= DateSociete && d.year() == DateSociete.year();
+    return Emprunt::departAcceptable(d, DateSociete);
 }
 
 void e4_FrmBilanPassifEmp::refuserDate()
@@ -349,11 +349,11 @@ void e4_FrmBilanPassifEmp::cmdvalidEmp_Click()
         return;
     }
     p.depart = *depart;
-    if (!Action::executer(this, Action::Situation::Emprunt, [&] {
-            Emprunt::totaux({p});
-            Emprunt::tableauPremiereAnnee(p.montant, Emprunt::tauxMensuel(p.taux, p.assurance), p.duree, p.depart.month());
-        }))
+    if (!Emprunt::remboursementsCalculables(p)) {
+        Messages::information(this, QStringLiteral("Attention !"), Action::texteTropGrand(Action::Situation::Emprunt),
+                              Messages::Icone::Avertissement);
         return;
+    }
 
     const bool fait = Action::executer(this, [&] {
         // The loan shown is the one its number designated when it was chosen.

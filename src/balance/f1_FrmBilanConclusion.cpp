@@ -112,22 +112,22 @@ f1_FrmBilanConclusion::f1_FrmBilanConclusion(QWidget *parent) : EcranEtape(4, pa
 
 void f1_FrmBilanConclusion::charger()
 {
-    const bool passif = e1_FrmBilanPassif::MAJChampsPassif(this);
+    const std::optional<Passif::Montants> passif = e1_FrmBilanPassif::MAJChampsPassif(this);
     for (QLabel *l : {LblCCLMoins, LblCCLPlus, LblCCLOK})
         l->hide();
     LblSommePassif->setText(LblTotalPassif->text());
-    const bool actif = RemplirTotaux();
+    const std::optional<Actif::Totaux> actif = RemplirTotaux();
     // A side that could not be added up gives no total to judge.
     if (passif && actif)
-        verdict();
+        verdict(passif->Total, actif->Total_txt2);
 }
 
-bool f1_FrmBilanConclusion::RemplirTotaux()
+std::optional<Actif::Totaux> f1_FrmBilanConclusion::RemplirTotaux()
 {
     Actif::Totaux t;
     if (!Action::executer(window(), Action::Situation::TotauxActif,
                           [&] { t = Actif::RemplirTotaux(VG.BIL_id, Actif::Libelles::BilanDepart); }))
-        return false;
+        return std::nullopt;
     const std::pair<QLabel *, Currency> valeurs[] = {
         {IMO_inc_txt, t.IMO_inc_txt}, {IMO_cor_txt, t.IMO_cor_txt}, {IMO_fin_txt, t.IMO_fin_txt},
         {STK_ht_txt, t.STK_ht_txt},   {STK_ht_txt1, t.STK_ht_txt1}, {STK_ht_txt2, t.STK_ht_txt2},
@@ -136,17 +136,13 @@ bool f1_FrmBilanConclusion::RemplirTotaux()
     };
     for (const auto &[l, v] : valeurs)
         l->setText(Nombres::montant(v));
-    return true;
+    return t;
 }
 
-void f1_FrmBilanConclusion::verdict()
+void f1_FrmBilanConclusion::verdict(Currency passif, Currency actif)
 {
-    // The two totals as shown (two decimals) are compared.
-    const auto passif = Nombres::lireMontant(LblTotalPassif->text());
-    const auto actif = Nombres::lireMontant(Total_txt2->text());
-    if (!passif || !actif)
-        return;
-    const Passif::Verdict v = Passif::verdict(*passif, *actif);
+    // The two totals are compared as shown, to the cent.
+    const Passif::Verdict v = Passif::verdict(passif, actif);
     QLabel *l = v == Passif::Verdict::PassifSuperieur   ? LblCCLPlus
                 : v == Passif::Verdict::PassifInferieur ? LblCCLMoins
                                                         : LblCCLOK;

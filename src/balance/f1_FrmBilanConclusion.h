@@ -1,5 +1,8 @@
 #pragma once
 
+#include "balance/logic/ActifTotaux.h"
+#include <optional>
+
 #include "shell/EcranEtape.h"
 
 class QLabel;
@@ -30,6 +33,6 @@ protected:
 
 private:
     // False when the assets could not be added up (the user has been told).
-    bool RemplirTotaux();
-    void verdict();
+    std::optional<Actif::Totaux> RemplirTotaux();
+    void verdict(Currency passif, Currency actif);
 };

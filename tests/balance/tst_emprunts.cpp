@@ -263,7 +263,7 @@ void TstEmprunts::assuranceSaisieAPart()
 
     // The stored loan gives the other steps the yearly totals worked by hand.
     Currency a1, a2, a3, i1, i2, i3;
-    MtInteretTotal(a1, a2, a3, i1, i2, i3);
+    MtInteretTotal(s.ids.BIL_id, a1, a2, a3, i1, i2, i3);
     QCOMPARE(a1, c("4791.60"));
     QCOMPARE(a2, c("6388.80"));
     QCOMPARE(a3, c("4791.60"));

@@ -58,6 +58,8 @@ private slots:
     void planAuCentime();
     void planVideOuPremiereAnneeNulle_data() { deuxDialogues_data(); }
     void planVideOuPremiereAnneeNulle();
+    void planDiffere_data();
+    void planDiffere();
     void supprimerPlan_data() { deuxDialogues_data(); }
     void supprimerPlan();
     void textesDesDialogues();
@@ -91,7 +93,7 @@ void TstPlansFournisseurs::enregistrerPlan()
         QVERIFY(!d->isVisible());
     }
     Currency o[7];
-    PlanTresPassif(o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
+    PlanTresPassif(s.ids.BIL_id, o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
     const int premier = genre == Passif::ComptesCourants ? 0 : 3;
     QCOMPARE(o[premier], c("2000"));
     QCOMPARE(o[premier + 1], c("3000"));
@@ -172,14 +174,6 @@ void TstPlansFournisseurs::planVideOuPremiereAnneeNulle()
     QCOMPARE(l.annee[3], c("10000"));
     QCOMPARE(l.annee[0] + l.annee[1] + l.annee[2], c("0"));
 
-    // Year 1 at "0": the plan is stored as zeros whatever years 2 and 3 hold.
-    auto d2 = ouvrir(genre);
-    saisir(*d2, QStringLiteral("10000"), {QStringLiteral("0"), QStringLiteral("4000"), QStringLiteral("6000")});
-    d2->CmdValider->click();
-    l = *Passif::lireCapital(s.ids.BIL_id, genre);
-    QCOMPARE(l.annee[1], c("0"));
-    QCOMPARE(l.annee[2], c("0"));
-
     // A year holding pasted text that is not an amount stops the save.
     auto d3 = ouvrir(genre);
     saisir(*d3, QStringLiteral("9000"), {QStringLiteral("1000")});
@@ -187,6 +181,67 @@ void TstPlansFournisseurs::planVideOuPremiereAnneeNulle()
     d3->CmdValider->click();
     QVERIFY(s.dernier().contains(QStringLiteral("« deux »")));
     QCOMPARE(Passif::lireCapital(s.ids.BIL_id, genre)->annee[3], c("10000"));
+}
+
+void TstPlansFournisseurs::planDiffere_data()
+{
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("annees");
+    QTest::addColumn<QString>("stocke");     // years 1, 2, 3 as stored; empty when refused
+    QTest::addColumn<QString>("message");    // end of the refusal message
+    for (const auto &[genre, nom] : {std::pair{int(Passif::Subventions), "aides"},
+                                     std::pair{int(Passif::ComptesCourants), "comptes courants"}}) {
+        const QString n = QString::fromLatin1(nom);
+        // The usual honour-loan plan: nothing in year 1, then 4000 twice out of 8000.
+        QTest::newRow(qPrintable(n + " an 1 vide")) << genre << "8000" << QStringList{"", "4000", "4000"}
+                                                   << "0 4000 4000" << "";
+        QTest::newRow(qPrintable(n + " an 1 a zero")) << genre << "10000" << QStringList{"0", "4000", "6000"}
+                                                     << "0 4000 6000" << "";
+        QTest::newRow(qPrintable(n + " an 3 seul")) << genre << "8000" << QStringList{"", "", "8000"}
+                                                   << "0 0 8000" << "";
+        // Still checked against the total: 5000 + 4000 = 9000 repaid out of 8000.
+        QTest::newRow(qPrintable(n + " an 1 vide trop")) << genre << "8000" << QStringList{"", "5000", "4000"}
+                                                        << "" << " sur 3 ans : 9000.";
+        // A later year that is not an amount is refused even when year 1 is empty.
+        QTest::newRow(qPrintable(n + " an 2 illisible")) << genre << "8000" << QStringList{"", "4,0,0"}
+                                                        << "" << "« 4,0,0 » n'est pas valide : saisissez un nombre positif.";
+    }
+}
+
+void TstPlansFournisseurs::planDiffere()
+{
+    QFETCH(int, genre);
+    QFETCH(QString, total);
+    QFETCH(QStringList, annees);
+    QFETCH(QString, stocke);
+    QFETCH(QString, message);
+    SimulationOuverte s;
+    auto d = ouvrir(genre);
+    saisir(*d, total, {});
+    for (int i = 0; i < 3; ++i)
+        d->TxtAnnee[i]->setText(annees.value(i));   // set whole: the key filter is not under test
+    d->CmdValider->click();
+    if (stocke.isEmpty()) {
+        QCOMPARE(s.nombreMessages(), 1);
+        QVERIFY2(s.dernier().endsWith(message), qPrintable(s.dernier()));
+        QCOMPARE(Outils::compter(QStringLiteral("capital"), QStringLiteral("CAP_TCA_id"), genre), 0);
+        return;
+    }
+    QCOMPARE(s.nombreMessages(), 0);
+    const Passif::LigneCapital l = *Passif::lireCapital(s.ids.BIL_id, genre);
+    QStringList lu;
+    for (int i = 0; i < 3; ++i)
+        lu << l.annee[i].toPlainString();
+    QCOMPARE(lu.join(QLatin1Char(' ')), stocke);
+    QCOMPARE(l.annee[3], *Currency::parse(total));
+    // The treasury budgets get the same plan.
+    Currency o[7];
+    PlanTresPassif(s.ids.BIL_id, o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
+    const int premier = genre == Passif::ComptesCourants ? 0 : 3;
+    QCOMPARE(QStringList({o[premier].toPlainString(), o[premier + 1].toPlainString(), o[premier + 2].toPlainString()})
+                 .join(QLatin1Char(' ')),
+             stocke);
 }
 
 void TstPlansFournisseurs::supprimerPlan()
@@ -215,7 +270,7 @@ void TstPlansFournisseurs::supprimerPlan()
     Currency o[7];
     for (Currency &x : o)
         x = c("1");
-    PlanTresPassif(o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
+    PlanTresPassif(s.ids.BIL_id, o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
     for (const Currency &x : o)
         QCOMPARE(x, c("0"));
 }

@@ -346,7 +346,7 @@ void TstEmprunt::mtInteretTotalDepuisLaBase()
 
     // No loan at all: six zeros.
     Currency a1 = c("9"), a2 = c("9"), a3 = c("9"), i1 = c("9"), i2 = c("9"), i3 = c("9");
-    VERIFIER_SQL(MtInteretTotal(a1, a2, a3, i1, i2, i3));
+    VERIFIER_SQL(MtInteretTotal(ids.BIL_id, a1, a2, a3, i1, i2, i3));
     QCOMPARE(a1, c("0"));
     QCOMPARE(a3, c("0"));
     QCOMPARE(i1, c("0"));
@@ -366,7 +366,7 @@ void TstEmprunt::mtInteretTotalDepuisLaBase()
     QCOMPARE(prets[1].duree, 60);
     QCOMPARE(totalEmprunte(ids.BIL_id), c("30000"));
 
-    VERIFIER_SQL(MtInteretTotal(a1, a2, a3, i1, i2, i3));
+    VERIFIER_SQL(MtInteretTotal(ids.BIL_id, a1, a2, a3, i1, i2, i3));
     QCOMPARE(a1, c("11408.64"));
     QCOMPARE(a2, c("4415.04"));
     QCOMPARE(a3, c("4415.04"));
@@ -382,7 +382,7 @@ void TstEmprunt::mtInteretTotalDepuisLaBase()
     VERIFIER_SQL(supprimer(autre.BIL_id, prets[0].id));   // another balance sheet: nothing
     QCOMPARE(Outils::compter(QStringLiteral("emprunt")), 3);
     VERIFIER_SQL(supprimer(ids.BIL_id, prets[0].id));
-    VERIFIER_SQL(MtInteretTotal(a1, a2, a3, i1, i2, i3));
+    VERIFIER_SQL(MtInteretTotal(ids.BIL_id, a1, a2, a3, i1, i2, i3));
     QCOMPARE(a1, c("300"));
     QCOMPARE(a2, c("1200"));
     QCOMPARE(i1, c("0"));

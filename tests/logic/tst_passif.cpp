@@ -35,6 +35,9 @@ private slots:
     void fournisseursRetrouvesParNom();
     void montantSaisi_data();
     void montantSaisi();
+    void planSaisi_data();
+    void planSaisi();
+    void lectureDuProjet();
 
 private:
     BaseTemporaire *m_base = nullptr;
@@ -71,7 +74,7 @@ void TstPassif::nouvelleSimulation()
     Currency o[7];
     for (Currency &x : o)
         x = c("5");
-    VERIFIER_SQL(PlanTresPassif(o[0], o[1], o[2], o[3], o[4], o[5], o[6]));
+    VERIFIER_SQL(PlanTresPassif(m_ids.BIL_id, o[0], o[1], o[2], o[3], o[4], o[5], o[6]));
     for (const Currency &x : o)
         QCOMPARE(x, c("0"));
 }
@@ -131,7 +134,7 @@ void TstPassif::plansDeRemboursement()
     VERIFIER_SQL(Passif::enregistrerPlan(m_ids.BIL_id, Passif::ComptesCourants, c("2000"), c("3000"), c("5000"), c("10000")));
     VERIFIER_SQL(Passif::enregistrerPlan(m_ids.BIL_id, Passif::Subventions, c("1000"), c("1000"), c("0"), c("4000")));
     Currency o[7];
-    VERIFIER_SQL(PlanTresPassif(o[0], o[1], o[2], o[3], o[4], o[5], o[6]));
+    VERIFIER_SQL(PlanTresPassif(m_ids.BIL_id, o[0], o[1], o[2], o[3], o[4], o[5], o[6]));
     QCOMPARE(o[0], c("2000"));
     QCOMPARE(o[1], c("3000"));
     QCOMPARE(o[2], c("5000"));
@@ -193,7 +196,7 @@ void TstPassif::autreSimulationIgnoree()
     VERIFIER_SQL(m = Passif::montants(m_ids.BIL_id));
     QCOMPARE(m.Total, c("0"));
     Currency o[7];
-    VERIFIER_SQL(PlanTresPassif(o[0], o[1], o[2], o[3], o[4], o[5], o[6]));
+    VERIFIER_SQL(PlanTresPassif(m_ids.BIL_id, o[0], o[1], o[2], o[3], o[4], o[5], o[6]));
     QCOMPARE(o[0], c("0"));
     QCOMPARE(o[6], c("0"));
 }
@@ -414,6 +417,80 @@ void TstPassif::montantSaisi()
     QCOMPARE(m.has_value(), valide);
     if (valide)
         QCOMPARE(*m, valeur);
+}
+
+void TstPassif::planSaisi_data()
+{
+    QTest::addColumn<bool>("egal");          // capital rule (sum equals the total) or repayments (at most)
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("annees");
+    QTest::addColumn<QString>("stocke");     // years as stored, then the sum
+    QTest::addColumn<QString>("refus");      // "somme", the invalid text, or empty when accepted
+    QTest::newRow("capital juste") << true << "1000" << QStringList{"200", "200", "200", "200", "200"}
+                                   << "200 200 200 200 200 = 1000" << "";
+    QTest::newRow("capital an 1 vide") << true << "1000" << QStringList{"", "500", "", "500", ""}
+                                       << "0 500 0 500 0 = 1000" << "";
+    QTest::newRow("capital manque 1 centime") << true << "1000" << QStringList{"500", "499,99"}
+                                              << "500 499.99 = 999.99" << "somme";
+    // Stored to the cent: 1000,004 twice is 1000,00 twice, 2000,00, against a total of 2000,008
+    // stored as 2000,01.
+    QTest::newRow("capital au centime") << true << "2000,008" << QStringList{"1000,004", "1000,004"}
+                                        << "1000 1000 = 2000" << "somme";
+    QTest::newRow("remboursement moindre") << false << "8000" << QStringList{"", "4000", "3000"}
+                                           << "0 4000 3000 = 7000" << "";
+    // 50,015 rounds to the even 50,02: 100,04 repaid out of 100,03.
+    QTest::newRow("remboursement au centime") << false << "100,03" << QStringList{"50,015", "50,015", ""}
+                                              << "50.02 50.02 0 = 100.04" << "somme";
+    QTest::newRow("blanc vaut zero") << false << "10" << QStringList{" ", "10", ""} << "0 10 0 = 10" << "";
+    QTest::newRow("texte illisible") << false << "10" << QStringList{"1", "dix", "x"} << "1 0 0 = 1" << "dix";
+    QTest::newRow("negatif illisible") << false << "10" << QStringList{"-1"} << "0 = 0" << "-1";
+}
+
+void TstPassif::planSaisi()
+{
+    QFETCH(bool, egal);
+    QFETCH(QString, total);
+    QFETCH(QStringList, annees);
+    QFETCH(QString, stocke);
+    QFETCH(QString, refus);
+    const Passif::PlanSaisi p = Passif::lirePlan(
+        annees, c(total.toUtf8().constData()), egal ? Passif::RegleSomme::EgaleAuTotal : Passif::RegleSomme::AuPlusLeTotal);
+    QStringList lu;
+    for (const Currency &a : p.annees)
+        lu << a.toPlainString();
+    QCOMPARE(lu.join(QLatin1Char(' ')) + QStringLiteral(" = ") + p.somme.toPlainString(), stocke);
+    QCOMPARE(p.total, c(total.toUtf8().constData()).roundedToCents());
+    QCOMPARE(p.accepte(), refus.isEmpty());
+    QCOMPARE(p.sommeRefusee, refus == QLatin1String("somme"));
+    QCOMPARE(p.montantInvalide.value_or(QString()), refus == QLatin1String("somme") ? QString() : refus);
+}
+
+void TstPassif::lectureDuProjet()
+{
+    // The legal form and the company date as step 1 stored them; nothing for a missing simulation.
+    VERIFIER_SQL(Sql::executer(QStringLiteral("UPDATE projet SET PJT_forme = ?, PJT_date_societe = ? WHERE PJT_id = ?;"),
+                               {QStringLiteral("SARL"), QStringLiteral("2026-03-01"), m_ids.PJT_id}));
+    QCOMPARE(PassifApport::formeJuridique(m_ids.PJT_id).value_or(QString()), QStringLiteral("SARL"));
+    QCOMPARE(Emprunt::dateSociete(m_ids.PJT_id).value_or(QDate()), QDate(2026, 3, 1));
+    QVERIFY(!PassifApport::formeJuridique(m_ids.PJT_id + 1000));
+    QVERIFY(!Emprunt::dateSociete(m_ids.PJT_id + 1000));
+    // A loan starts in the creation year, on or after the creation day.
+    const QDate creation(2026, 3, 1);
+    QVERIFY(Emprunt::departAcceptable(QDate(2026, 3, 1), creation));
+    QVERIFY(Emprunt::departAcceptable(QDate(2026, 12, 31), creation));
+    QVERIFY(!Emprunt::departAcceptable(QDate(2026, 2, 28), creation));
+    QVERIFY(!Emprunt::departAcceptable(QDate(2027, 1, 1), creation));
+    QVERIFY(!Emprunt::departAcceptable(QDate(2026, 3, 1), QDate()));
+    // A loan whose repayments cannot be worked out is told apart from an ordinary one.
+    Emprunt::Pret p;
+    p.montant = c("10000");
+    p.taux = c("5");
+    p.duree = 12;
+    p.depart = creation;
+    QVERIFY(Emprunt::remboursementsCalculables(p));
+    p.montant = c("900000000000000");
+    p.taux = c("900000");
+    QVERIFY(!Emprunt::remboursementsCalculables(p));
 }
 
 QTEST_GUILESS_MAIN(TstPassif)

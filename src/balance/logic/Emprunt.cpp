@@ -1,7 +1,6 @@
 #include "balance/logic/Emprunt.h"
 #include "core/Arrondi.h"
 #include "storage/Base.h"
-#include "storage/VG.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -188,12 +187,36 @@ Tableau tableauPremiereAnnee(Currency montant, Currency r, int duree, int moisDe
     return t;
 }
 
+std::optional<QDate> dateSociete(int PJT_id)
+{
+    const QVariant v = Sql::valeur(QStringLiteral("SELECT PJT_date_societe FROM projet WHERE PJT_id = ?;"), {PJT_id});
+    if (!v.isValid())
+        return std::nullopt;
+    return Base::date(v);
+}
+
+bool departAcceptable(const QDate &depart, const QDate &dateSociete)
+{
+    return dateSociete.isValid() && depart >= dateSociete && depart.year() == dateSociete.year();
+}
+
+bool remboursementsCalculables(const Pret &p)
+{
+    try {
+        totaux(std::vector<Pret>{p});
+        tableauPremiereAnnee(p.montant, tauxMensuel(p.taux, p.assurance), p.duree, p.depart.month());
+    } catch (const CurrencyOverflow &) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace Emprunt
 
-void MtInteretTotal(Currency &MtAnnuiteTot1, Currency &MtAnnuiteTot2, Currency &MtAnnuiteTot3, Currency &MtA1Tot,
-                    Currency &MtA2Tot, Currency &MtA3Tot)
+void MtInteretTotal(int BIL_id, Currency &MtAnnuiteTot1, Currency &MtAnnuiteTot2, Currency &MtAnnuiteTot3,
+                    Currency &MtA1Tot, Currency &MtA2Tot, Currency &MtA3Tot)
 {
-    const Emprunt::Totaux t = Emprunt::totaux(VG.BIL_id);
+    const Emprunt::Totaux t = Emprunt::totaux(BIL_id);
     MtAnnuiteTot1 = t.MtAnnuiteTot1;
     MtAnnuiteTot2 = t.MtAnnuiteTot2;
     MtAnnuiteTot3 = t.MtAnnuiteTot3;

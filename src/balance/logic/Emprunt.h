@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // Bank loans of the opening balance sheet: constant monthly payments, the borrowing rate and the
@@ -63,6 +64,16 @@ int ajouter(int BIL_id, const Pret &p);
 void modifier(int BIL_id, const Pret &p);
 void supprimer(int BIL_id, int EMT_id);
 
+// The company's creation date (step 1), invalid when not given; nothing when the simulation row
+// cannot be found.
+std::optional<QDate> dateSociete(int PJT_id);
+// A loan starts in the company's first calendar year, on or after its creation date.
+bool departAcceptable(const QDate &depart, const QDate &dateSociete);
+// Whether the yearly totals and the first-year schedule of this loan can be worked out (false
+// when an amount would not fit); a loan that cannot must not be stored, as every later step
+// adds its repayments.
+bool remboursementsCalculables(const Pret &p);
+
 // Yearly totals of all the loans of a balance sheet, years 1 to 3: payments (insurance
 // included) and interest (insurance included). Interest and payments are accumulated with
 // their 4 decimals over all loans and rounded to cents once at the end.
@@ -89,7 +100,7 @@ Tableau tableauPremiereAnnee(Currency montant, Currency r, int duree, int moisDe
 
 } // namespace Emprunt
 
-// Yearly loan totals of the open simulation (VG.BIL_id), for the charges, break-even, income
-// statement and budget steps. Throws ErreurSql when the loans cannot be read.
-void MtInteretTotal(Currency &MtAnnuiteTot1, Currency &MtAnnuiteTot2, Currency &MtAnnuiteTot3,
+// Yearly loan totals of a balance sheet, for the charges, break-even, income statement and budget
+// steps. Throws ErreurSql when the loans cannot be read.
+void MtInteretTotal(int BIL_id, Currency &MtAnnuiteTot1, Currency &MtAnnuiteTot2, Currency &MtAnnuiteTot3,
                     Currency &MtA1Tot, Currency &MtA2Tot, Currency &MtA3Tot);

@@ -2,7 +2,7 @@
 #include "balance/logic/Emprunt.h"
 #include "balance/logic/PassifFournisseur.h"
 #include "storage/Base.h"
-#include "storage/VG.h"
+#include "core/Nombres.h"
 
 #include <QSqlQuery>
 
@@ -64,6 +64,26 @@ void enregistrerPlan(int BIL_id, int TCA_id, Currency y1, Currency y2, Currency 
 void supprimerCapital(int CAP_id)
 {
     Sql::executer(QStringLiteral("DELETE FROM capital WHERE CAP_id = ?;"), {CAP_id});
+}
+
+PlanSaisi lirePlan(const QStringList &annees, Currency total, RegleSomme regle)
+{
+    PlanSaisi p;
+    p.total = total.roundedToCents();
+    for (const QString &texte : annees) {
+        const auto m = Nombres::lireMontantPositifOuZero(texte);
+        if (!m) {
+            if (!p.montantInvalide)
+                p.montantInvalide = texte;
+            p.annees.push_back(Currency());
+            continue;
+        }
+        p.annees.push_back(m->roundedToCents());
+        p.somme += p.annees.back();
+    }
+    if (!p.montantInvalide)
+        p.sommeRefusee = regle == RegleSomme::AuPlusLeTotal ? p.somme > p.total : p.somme != p.total;
+    return p;
 }
 
 Montants montants(int BIL_id)
@@ -146,10 +166,10 @@ QString messageMontantInvalide(const QString &texte)
 
 } // namespace Passif
 
-void PlanTresPassif(Currency &Mt1CCA, Currency &Mt2CCA, Currency &Mt3CCA, Currency &Mt1Aide, Currency &Mt2Aide,
-                    Currency &Mt3Aide, Currency &MtFrnImmo)
+void PlanTresPassif(int BIL_id, Currency &Mt1CCA, Currency &Mt2CCA, Currency &Mt3CCA, Currency &Mt1Aide,
+                    Currency &Mt2Aide, Currency &Mt3Aide, Currency &MtFrnImmo)
 {
-    const Passif::Plan p = Passif::plan(VG.BIL_id);
+    const Passif::Plan p = Passif::plan(BIL_id);
     Mt1CCA = p.Mt1CCA;
     Mt2CCA = p.Mt2CCA;
     Mt3CCA = p.Mt3CCA;

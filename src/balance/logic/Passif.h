@@ -3,7 +3,9 @@
 #include "core/Currency.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 // The liabilities of the opening balance sheet: the capital rows of kinds 1 to 3, the figures
 // of the liabilities summary and the yearly repayments the treasury budgets need.
@@ -31,6 +33,23 @@ void ecrireVersements(int CAP_id, int BIL_id, const Currency (&annees)[5]);
 void enregistrerPlan(int BIL_id, int TCA_id, Currency y1, Currency y2, Currency y3, Currency total);
 // Deletes a capital row (its associates go with it).
 void supprimerCapital(int CAP_id);
+
+// A plan of yearly amounts typed into boxes (repayments of subsidies or current accounts, capital
+// paid up over five years), read and checked as it will be stored: every year and the total
+// rounded to cents, an empty box 0, a year left at 0 kept as 0 whatever year it is.
+enum class RegleSomme {
+    AuPlusLeTotal,    // repayments: no more than the total received
+    EgaleAuTotal,     // capital: the years make up the total exactly
+};
+struct PlanSaisi {
+    std::vector<Currency> annees;            // as stored, one per box
+    Currency total;                          // as stored
+    Currency somme;                          // of the years as stored
+    std::optional<QString> montantInvalide;  // the first box holding no usable amount, as typed
+    bool sommeRefusee = false;               // the years do not add up as the rule asks
+    bool accepte() const { return !montantInvalide && !sommeRefusee; }
+};
+PlanSaisi lirePlan(const QStringList &annees, Currency total, RegleSomme regle);
 
 // The amounts of the liabilities summary, each rounded to cents as shown.
 struct Montants {
@@ -71,7 +90,7 @@ QString messageMontantInvalide(const QString &texte);
 
 } // namespace Passif
 
-// Yearly repayments of the open simulation (VG.BIL_id), through its seven outputs. Throws
-// ErreurSql when the rows cannot be read.
-void PlanTresPassif(Currency &Mt1CCA, Currency &Mt2CCA, Currency &Mt3CCA, Currency &Mt1Aide, Currency &Mt2Aide,
+// Yearly repayments of a balance sheet, through its seven outputs. Throws ErreurSql when the
+// rows cannot be read.
+void PlanTresPassif(int BIL_id, Currency &Mt1CCA, Currency &Mt2CCA, Currency &Mt3CCA, Currency &Mt1Aide, Currency &Mt2Aide,
                     Currency &Mt3Aide, Currency &MtFrnImmo);

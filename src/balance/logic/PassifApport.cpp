@@ -14,6 +14,14 @@ bool aMinimumLegal(const QString &forme)
 
 } // namespace
 
+std::optional<QString> formeJuridique(int PJT_id)
+{
+    const QVariant forme = Sql::valeur(QStringLiteral("SELECT PJT_forme FROM projet WHERE PJT_id = ?;"), {PJT_id});
+    if (!forme.isValid())
+        return std::nullopt;
+    return forme.toString();
+}
+
 bool formeAMontantUnique(const QString &forme)
 {
     return forme == QLatin1String("EURL") || forme == QStringLiteral("Entreprise individuelle")

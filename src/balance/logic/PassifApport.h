@@ -10,6 +10,10 @@
 // personal-capital row, and the rule on managers.
 namespace PassifApport {
 
+// The legal form chosen at step 1 (empty when none); nothing when the simulation row cannot be
+// found.
+std::optional<QString> formeJuridique(int PJT_id);
+
 // "EURL", "Entreprise individuelle", "Profession libérale" and "SNC" take one typed total;
 // the other forms build the total from their associates.
 bool formeAMontantUnique(const QString &forme);
