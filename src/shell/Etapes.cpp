@@ -2,6 +2,7 @@
 #include "balance/d1_FrmBilanActif.h"
 #include "balance/e1_FrmBilanPassif.h"
 #include "balance/f1_FrmBilanConclusion.h"
+#include "income/g0_FrmCpteResProd.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
@@ -44,6 +45,8 @@ EcranEtape *creer(int i)
         return new e1_FrmBilanPassif;
     case 4:
         return new f1_FrmBilanConclusion;
+    case 5:
+        return new g0_FrmCpteResProd;
     default:
         return new EcranEnConstruction(i);
     }
