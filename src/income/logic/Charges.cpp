@@ -3,7 +3,7 @@
 #include "core/Arrondi.h"
 #include "core/Nombres.h"
 #include "income/logic/Exercices.h"
-#include "income/logic/Proportion.h"
+#include "income/logic/Taux.h"
 #include "storage/Base.h"
 
 #include <QSqlQuery>
@@ -13,8 +13,6 @@
 namespace Charges {
 
 namespace {
-
-const Currency Cent = Currency::fromInt(100);
 
 Currency sommeCategorie(int CDR_id, int categorie)
 {
@@ -69,6 +67,8 @@ const std::vector<Ligne> &lignes()
     return l;
 }
 
+double facteurAvecTva() { return ((Taux::Cent + Taux::Tva) / Taux::Cent).toDouble(); }
+
 QString nomLigneEmprunt() { return QStringLiteral("CHA_emprunt"); }
 QString nomLigneApresBenefice() { return QStringLiteral("CHA_chargeApresBenefice"); }
 QString nomLigneAmortissements() { return QStringLiteral("CHA_dotationAmortissement"); }
@@ -80,7 +80,7 @@ bool creerLignesSiAbsentes(int CDR_id)
     for (const Ligne &l : lignes())
         Sql::executer(QStringLiteral("INSERT INTO charge (CHA_nom, CHA_montant, CHA_taxe, CHA_CCH_id, CHA_CDR_id) "
                                      "VALUES (?, ?, ?, ?, ?);"),
-                      {QString::fromUtf8(l.nom), Base::enBase(Currency()), l.tva ? FacteurAvecTVA : FacteurSansTVA,
+                      {QString::fromUtf8(l.nom), Base::enBase(Currency()), l.tva ? facteurAvecTva() : FacteurSansTva,
                        l.categorie, CDR_id});
     return true;
 }
@@ -174,10 +174,11 @@ Cloture calculerCloture(int PJT_id, int CDR_id, int taux, const std::array<Curre
     c.regime = regime(lireForme(PJT_id));
     switch (c.regime) {
     case Regime::ImpotSocietes:
-        c.apresBenefice = Proportion::multiplierDiviser(c.benefice, TauxImpotSocietes.raw(), Currency::Scale, 2);
+        c.apresBenefice = Currency::mulDiv(c.benefice, Taux::ImpotSocietes, Taux::Cent, 2);
         break;
     case Regime::ChargesSociales:
-        c.apresBenefice = Proportion::multiplierDiviser(c.benefice, PartChargesSociales, BaseChargesSociales);
+        c.apresBenefice = Currency::mulDiv(c.benefice, Taux::ChargesSocialesDirigeant,
+                                           Taux::Cent + Taux::ChargesSocialesDirigeant);
         break;
     case Regime::Aucun:
         break;
@@ -188,7 +189,7 @@ Cloture calculerCloture(int PJT_id, int CDR_id, int taux, const std::array<Curre
     Currency fixes = c.S6 - interets[0];
     for (int i = 0; i < 3; ++i) {
         c.totaux[i] = interets[i] + fixes;
-        fixes = Proportion::multiplierDiviser(fixes, (Cent + Currency::fromInt(taux)).raw(), Cent.raw());
+        fixes = Currency::mulDiv(fixes, Taux::Cent + Currency::fromInt(taux), Taux::Cent);
     }
     return c;
 }

@@ -13,15 +13,9 @@
 // three years. Every function reading or writing the database throws ErreurSql when it fails.
 namespace Charges {
 
-// Corporate income tax on the profit of a company.
-inline constexpr Currency TauxImpotSocietes = Currency::fromRaw(3433);   // 0,3433
-// The owner's social charges of a sole proprietorship: 36 % of what remains of the profit after
-// them, that is profit x 36 / 136.
-inline constexpr int64_t PartChargesSociales = 36;
-inline constexpr int64_t BaseChargesSociales = 136;
-// Factor of a charge line bearing VAT (CHA_taxe), and of one that does not.
-inline constexpr double FacteurAvecTVA = 1.196;
-inline constexpr double FacteurSansTVA = 1.0;
+// CHA_taxe of a charge line bearing VAT (1 + the VAT rate, 1,196) and of one that does not.
+double facteurAvecTva();
+inline constexpr double FacteurSansTva = 1.0;
 
 enum Categorie {
     Achats = 1,

@@ -1,7 +1,7 @@
 #include "income/logic/Produits.h"
 #include "core/Arrondi.h"
 #include "income/logic/Exercices.h"
-#include "income/logic/Proportion.h"
+#include "income/logic/Taux.h"
 #include "storage/Base.h"
 #include "storage/Schema.h"
 
@@ -11,8 +11,6 @@
 namespace Produits {
 
 namespace {
-
-const Currency Cent = Currency::fromInt(100);
 
 Produit lireLigne(const QSqlQuery &q)
 {
@@ -62,7 +60,7 @@ Currency croissance(Currency a, Currency b)
 // x grown by t percent: x + x x t / 100, one rounding to four decimals.
 Currency augmenter(Currency x, Currency taux)
 {
-    return Proportion::multiplierDiviser(x, (Cent + taux).raw(), Cent.raw());
+    return Currency::mulDiv(x, ::Taux::Cent + taux, ::Taux::Cent);
 }
 
 } // namespace
@@ -230,7 +228,7 @@ Moyennes CalculerMoyennes(int CDR_id)
     }
     if (m.nombre > 0) {
         m.tauxMoyen = Currency::fromDouble(Arrondi::arrondi2(taux / m.nombre));
-        m.caMoyen = Proportion::multiplierDiviser(m.totalMensuel, 1, m.nombre, 2);
+        m.caMoyen = Currency::mulDiv(m.totalMensuel, 1, m.nombre, 2);
     }
     return m;
 }

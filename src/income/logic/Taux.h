@@ -12,4 +12,11 @@ inline constexpr Currency Tva = Currency::fromRaw(196000);          // 19,6 %
 // 100 %, the base a rate in percent is added to ("1 + 19,6 / 100" is (Cent + Tva) / Cent).
 inline constexpr Currency Cent = Currency::fromRaw(100 * Currency::Scale);
 
+// Corporate income tax on the profit of a company.
+inline constexpr Currency ImpotSocietes = Currency::fromRaw(343300);   // 34,33 %
+
+// The owner's social charges of a sole proprietorship: 36 % of what remains of the profit after
+// them, that is profit x 36 / (100 + 36).
+inline constexpr Currency ChargesSocialesDirigeant = Currency::fromRaw(36 * Currency::Scale);   // 36 %
+
 } // namespace Taux
