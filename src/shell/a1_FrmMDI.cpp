@@ -1,4 +1,5 @@
 #include "shell/a1_FrmMDI.h"
+#include "shell/Action.h"
 #include "shell/Graphique.h"
 #include "shell/Images.h"
 #include "shell/Messages.h"
@@ -8,6 +9,9 @@
 #include "shell/b2_FrmOuvrir.h"
 #include "shell/b1_FrmDepart.h"
 #include "shell/b3_FrmPresentation.h"
+#include "shell/logic/Simulation.h"
+#include "core/Dates.h"
+#include "storage/VG.h"
 
 #include "shell/Clavier.h"
 
@@ -222,6 +226,19 @@ void a1_FrmMDI::ouvrirSimulation()
     m_barre = new a3_FrmLaBarAKo;
     ajouter(m_barre, false)->show();
     m_barre->load();
+    nommerSimulation();
+}
+
+void a1_FrmMDI::nommerSimulation()
+{
+    // The caption names the simulation open, however it was opened.
+    Simulation::Resume r;
+    Action::executer(this, [&] { r = Simulation::resume(VG.PJT_id); });
+    if (r.PJT_id == 0) {
+        setWindowTitle(QStringLiteral("Ventorel"));
+        return;
+    }
+    setWindowTitle(QStringLiteral("Projet ") + r.nom + QStringLiteral(", créé le ") + Dates::texte(r.date));
 }
 
 void a1_FrmMDI::fermerSimulation()
@@ -234,6 +251,7 @@ void a1_FrmMDI::fermerSimulation()
         retirer(m_barre);
         m_barre = nullptr;
     }
+    setWindowTitle(QStringLiteral("Ventorel"));
     afficherLogo();
     afficherDepart();
 }

@@ -46,10 +46,10 @@ public:
     void fermerPresentation();
 
     // A simulation was created or opened (VG filled): the logo and start screen give way to the
-    // simulation's screens.
+    // simulation's screens, and the caption names it ("Projet <name>, créé le <date>").
     void ouvrirSimulation();
     // Back to the start screen: the step screen and the bar are unloaded, the logo (which forgets
-    // the simulation) and the start screen shown.
+    // the simulation) and the start screen shown; the caption is "Ventorel" again.
     void fermerSimulation();
 
 protected:
@@ -58,6 +58,7 @@ protected:
 
 private:
     void demarrer();
+    void nommerSimulation();
     void placer();
     // Scrolls the main window so that the control with the focus is in view.
     void montrer(QWidget *w);

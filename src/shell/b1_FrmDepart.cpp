@@ -102,10 +102,8 @@ bool b1_FrmDepart::CmdNewPjt_Click()
     VG.BIL_id = ids.BIL_id;
     VG.CDR_id = ids.CDR_id;
     VG.UTI_id = 0;
-    if (auto *fenetre = a1_FrmMDI::instance()) {
-        fenetre->setWindowTitle(QStringLiteral("Projet ") + nom + QStringLiteral(", créé le ") + Dates::texte(jour));
-        fenetre->ouvrirSimulation();
-    }
+    if (auto *fenetre = a1_FrmMDI::instance())
+        fenetre->ouvrirSimulation();   // which names the new simulation in the caption
     return true;
 }
 

@@ -40,6 +40,7 @@ private slots:
     void avancerEtReculerNeBaissentPasLeDrapeau();
     void survol();
     void retourAuMenu();
+    void titreNommeLaSimulationOuverte();
     void drapeauIllisible();
     void listeOuvreLaSimulationChoisie();
     void listeSupprimeLaSimulationChoisie();
@@ -234,6 +235,31 @@ void TstNavigation::retourAuMenu()
     QCOMPARE(VG.UTI_id, 0);
     QCOMPARE(VG.CAP_id, 0);
     QCOMPARE(m_w->zone()->subWindowList().size(), 2);   // the logo and the start screen only
+}
+
+void TstNavigation::titreNommeLaSimulationOuverte()
+{
+    // The caption follows the simulation open, not the last one created.
+    const QString jour = QDate::currentDate().toString("dd/MM/yyyy");
+    creer("Boulangerie");
+    const int boulangerie = VG.PJT_id;
+    Sql::executer("UPDATE projet SET PJT_date_projet = '2025-03-02' WHERE PJT_id = ?", {boulangerie});
+    creer("Fournil");
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Projet Fournil, créé le ") + jour);
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Ventorel"));
+
+    m_w->depart()->CmdOpenPjt->click();
+    b2_FrmOuvrir *l = m_w->liste();
+    l->LstPjt->setCurrentIndex(l->modele()->index(0, 0));
+    l->CmdValidPjt->click();
+    QApplication::processEvents();
+    QCOMPARE(VG.PJT_id, boulangerie);
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Projet Boulangerie, créé le 02/03/2025"));
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Ventorel"));
 }
 
 void TstNavigation::drapeauIllisible()

@@ -79,6 +79,15 @@ std::vector<Resume> lister()
     return l;
 }
 
+Resume resume(int PJT_id)
+{
+    QSqlQuery q = Sql::executer(QStringLiteral("SELECT PJT_id, PJT_date_projet, PJT_nom_projet FROM projet WHERE PJT_id = ?;"),
+                                {PJT_id});
+    if (!q.next())
+        return {};
+    return {q.value(0).toInt(), Base::date(q.value(1)), q.value(2).isNull() ? QString() : q.value(2).toString()};
+}
+
 Contexte charger(int PJT_id)
 {
     Contexte c;

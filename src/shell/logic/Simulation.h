@@ -42,6 +42,8 @@ struct Resume {
 
 // Every simulation, in creation order.
 std::vector<Resume> lister();
+// One simulation's name and date; PJT_id 0 when it does not exist.
+Resume resume(int PJT_id);
 
 // The five identifiers of VG for a simulation: balance sheet, year-1 income statement,
 // entrepreneur (0 when none) and personal-capital row (0 when none).
