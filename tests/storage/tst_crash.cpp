@@ -132,6 +132,32 @@ void TstCrash::verifier(const QString &base, int aSupprimer, int faites, const Q
             QVERIFY2(!pret.next(), ctx);
         }
         QVERIFY2(faites < 8 || etapes == 8, ctx);
+
+        // 10 to 14, after the deletion: products, charge lines, a charges dialog, the charges
+        // step left forward, a product deleted; each whole or absent, in order.
+        const int cdr = Sql::valeur("SELECT MIN(CDR_id) FROM compte_resultat WHERE CDR_PJT_id = ?", {pjt}).toInt();
+        const int produits = Outils::compter("produit", "PDT_CDR_id", cdr);
+        QVERIFY2(produits == 0 || produits == 3 || produits == 2, ctx);
+        QVERIFY2(faites < 10 || produits > 0, ctx);
+        const int lignes = Outils::compter("charge", "CHA_CDR_id", cdr);
+        QVERIFY2(lignes == 0 || lignes == 26, ctx);
+        QVERIFY2(faites < 11 || lignes == 26, ctx);
+        QVERIFY2(lignes == 0 || produits > 0, ctx);
+        const int achats = Sql::valeur("SELECT count(*) FROM charge WHERE CHA_CDR_id = ? AND CHA_CCH_id = 1 "
+                                       "AND CHA_montant <> 0", {cdr}).toInt();
+        QVERIFY2(achats == 0 || achats == 5, ctx);
+        QVERIFY2(faites < 12 || achats == 5, ctx);
+        const int totaux = Sql::valeur("SELECT count(*) FROM compte_resultat WHERE CDR_PJT_id = ? "
+                                       "AND CDR_total_charge <> 0", {pjt}).toInt();
+        const int taux = Sql::valeur("SELECT CDR_pourcentageAugmentationAnnuelle FROM compte_resultat WHERE CDR_id = ?",
+                                     {cdr}).toInt();
+        QVERIFY2((totaux == 0 && taux == 0) || (totaux == 3 && taux == 10), ctx);
+        QVERIFY2(faites < 13 || totaux == 3, ctx);
+        QVERIFY2(totaux == 0 || achats == 5, ctx);
+        QVERIFY2(produits == 3 || totaux == 3 || produits == 0, ctx);
+        QVERIFY2(faites < 14 || produits == 2, ctx);
+        if (produits > 0)
+            QVERIFY2(Outils::compter("projet", "PJT_id", aSupprimer) == 0, ctx);
     }
     // 4. The deleted simulation: whole or gone, with everything it owned.
     const int reste = Outils::compter("projet", "PJT_id", aSupprimer);
@@ -160,9 +186,9 @@ void TstCrash::apresChaqueInstruction()
     const QString base = m_dossier.filePath("crash.mdb");
     int a = preparer(base);
     const Issue entier = lancer(base, 0, a);
-    QCOMPARE(entier.faites, 9);
+    QCOMPARE(entier.faites, 14);
     QVERIFY(entier.total > 20);
-    verifier(base, a, 9, "run to its end");
+    verifier(base, a, 14, "run to its end");
 
     for (long n = 1; n <= entier.total; ++n) {
         a = preparer(base);

@@ -6,6 +6,8 @@
 #include "balance/logic/Emprunt.h"
 #include "balance/logic/Passif.h"
 #include "balance/logic/PassifApport.h"
+#include "income/logic/Charges.h"
+#include "income/logic/Produits.h"
 #include "shell/logic/Simulation.h"
 #include "storage/Base.h"
 
@@ -81,6 +83,24 @@ int main(int argc, char *argv[])
     // 9. Another simulation deleted with all its rows.
     Simulation::supprimer(aSupprimer);
     fait(9);
+
+    // 10. Three products added at once.
+    const std::vector<int> produits = Produits::ajouter(ids.CDR_id, 3);
+    fait(10);
+    // 11. The charge lines created on the first visit of the charges step.
+    Charges::CreerLignesCharges(ids.CDR_id);
+    fait(11);
+    // 12. The purchases dialog validated with its five amounts.
+    Charges::validerDialogue(ids.CDR_id, Charges::Dialogue::Achats,
+                             {Currency::fromInt(100), Currency::fromInt(200), Currency::fromInt(300),
+                              Currency::fromInt(400), Currency::fromInt(500)});
+    fait(12);
+    // 13. The charges step left forward: growth rate, after-profit line and the three totals.
+    Charges::cloturer(ids.PJT_id, ids.BIL_id, ids.CDR_id, 10);
+    fait(13);
+    // 14. A product deleted.
+    Produits::supprimer(produits[1]);
+    fait(14);
 
     std::printf("TOTAL %ld\n", g_compte);
     std::fflush(stdout);
