@@ -66,7 +66,7 @@ template <class T> T *trouver(QWidget *w) { auto *t = qobject_cast<T *>(w); retu
 class TstSaisies : public TestFenetre {
     Q_OBJECT
 private slots:
-    void init();
+    void initTestCase();
     void cleanup();
     void textes_data();
     void textes();
@@ -81,14 +81,30 @@ private:
     void creer(const QString &nom = QStringLiteral("Essai"));
     void avancer();
     EcranEtape *ecran() const { return m_w->barre() ? m_w->barre()->ecran() : nullptr; }
-    // Fills what steps 0 and 1 need, then moves on to step `etape`.
+    // Fills what steps 0 and 1 need, then moves on to step `etape`, through the screens.
+    void marcherJusquA(int etape);
+    // A new window on a simulation at step `etape` (a copy of the file marcherJusquA(etape) left).
     void allerA(int etape);
+    // A new window on a file holding no simulation.
+    void ouvrirSansSimulation() { ouvrirFenetre(m_vide); }
+    QString m_vide;
+    QString m_modeles[4];
     bool refuse() const;
 };
 
-void TstSaisies::init()
+// Every row starts from a copy of a file prepared once here through the screens: a window and
+// a walk through the first steps for each of the hundred rows would take most of the time.
+void TstSaisies::initTestCase()
 {
     ouvrirFenetre();
+    fermerFenetre();
+    m_vide = garderBase(QStringLiteral("vide"));
+    for (int etape = 0; etape < 4; ++etape) {
+        ouvrirFenetre(m_vide);
+        marcherJusquA(etape);
+        fermerFenetre();
+        m_modeles[etape] = garderBase(QStringLiteral("etape%1").arg(etape));
+    }
 }
 
 void TstSaisies::cleanup()
@@ -118,6 +134,12 @@ bool TstSaisies::refuse() const
 }
 
 void TstSaisies::allerA(int etape)
+{
+    ouvrirFenetre(m_modeles[etape]);
+    ouvrirSimulation(etape);
+}
+
+void TstSaisies::marcherJusquA(int etape)
 {
     creer();
     if (etape == 0)
@@ -175,6 +197,7 @@ void TstSaisies::textes()
     auto lire = [](const char *sql) { return Sql::valeur(QString::fromLatin1(sql), {VG.PJT_id}).toString(); };
 
     if (champ == "projet") {
+        ouvrirSansSimulation();
         creer(texte);
         QCOMPARE(lire("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?"), attendu);
     } else if (champ == "nom" || champ == "prenom" || champ == "ville" || champ == "adresse") {

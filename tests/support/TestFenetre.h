@@ -3,25 +3,39 @@
 #include "TestSupport.h"
 #include "shell/Impression.h"
 #include "shell/Messages.h"
+#include "shell/EcranEtape.h"
 #include "shell/a1_FrmMDI.h"
+#include "shell/a3_FrmLaBarAKo.h"
+#include "shell/b1_FrmDepart.h"
+#include "shell/b2_FrmOuvrir.h"
 
 #include <QFile>
+#include <QListView>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 // Base of the screen tests that drive the whole program: a main window on a fresh database file
 // in a temporary folder, its message boxes answered by a script and what it prints written as PDF
-// files in that folder (m_impressions). Call ouvrirFenetre() from the
-// test's init() and fermerFenetre() from its cleanup().
+// files in that folder (m_impressions). Call ouvrirFenetre() from the test's init() (or from the
+// test function) and fermerFenetre() from its cleanup().
+//
+// Rows that need a simulation already some steps in need not walk there through the screens each
+// time: prepare the file once (initTestCase: walk there, fermerFenetre(), garderBase()), then start
+// each row with ouvrirFenetre(thatFile) and ouvrirSimulation(step).
 class TestFenetre : public QObject {
 protected:
-    void ouvrirFenetre()
+    // The main window on a fresh file, or on a copy of `modele` (a file kept by garderBase()).
+    void ouvrirFenetre(const QString &modele = QString())
     {
         m_script = Messages::Script();
         Messages::installer(&m_script);
         m_impressions = Impression::VersPdf{m_dossier.path(), {}};
         Impression::installer(&m_impressions);
-        QFile::remove(m_dossier.filePath(QStringLiteral("Ventorel.mdb")));
-        m_w = new a1_FrmMDI(m_dossier.filePath(QStringLiteral("Ventorel.mdb")));
+        QFile::remove(cheminBase());
+        if (!modele.isEmpty())
+            QVERIFY(QFile::copy(modele, cheminBase()));
+        m_w = new a1_FrmMDI(cheminBase());
         m_w->resize(1280, 900);
         m_w->show();
     }
@@ -33,6 +47,34 @@ protected:
         Messages::installer(nullptr);
         Impression::installer(nullptr);
         Base::fermer();
+    }
+
+    QString cheminBase() const { return m_dossier.filePath(QStringLiteral("Ventorel.mdb")); }
+
+    // After fermerFenetre(): a copy of the database file as the window left it, for ouvrirFenetre().
+    QString garderBase(const QString &nom)
+    {
+        const QString copie = m_dossier.filePath(nom + QStringLiteral(".modele"));
+        QFile::remove(copie);
+        if (!QFile::copy(cheminBase(), copie))
+            qFatal("cannot copy the database file to %s", qPrintable(copie));
+        return copie;
+    }
+
+    // Opens the only simulation of the file from the list of the start screen, as the user does,
+    // and goes to step `etape` through the bar (the simulation's flag must allow it).
+    void ouvrirSimulation(int etape = 0)
+    {
+        m_w->depart()->CmdOpenPjt->click();
+        b2_FrmOuvrir *liste = m_w->liste();
+        QVERIFY(liste);
+        liste->LstPjt->setCurrentIndex(liste->LstPjt->model()->index(0, 0));
+        liste->CmdValidPjt->click();
+        QVERIFY(m_w->barre());
+        if (etape > 0)
+            m_w->barre()->Image3_Click(etape);
+        QVERIFY(m_w->barre()->ecran());
+        QCOMPARE(m_w->barre()->ecran()->index(), etape);
     }
 
     QTemporaryDir m_dossier;
