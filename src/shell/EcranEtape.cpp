@@ -11,6 +11,9 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
@@ -82,6 +85,11 @@ EcranEtape::EcranEtape(int index, QWidget *parent) : QWidget(parent), m_index(in
 
 void EcranEtape::load()
 {
+    // A step opens at its top, whatever the previous one was scrolled to.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea()) {
+        sub->mdiArea()->horizontalScrollBar()->setValue(0);
+        sub->mdiArea()->verticalScrollBar()->setValue(0);
+    }
     Graphique::PlacerEtape(this);
     charger();
     ordonnerTabulation();

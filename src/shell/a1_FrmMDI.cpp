@@ -53,10 +53,13 @@ a1_FrmMDI::a1_FrmMDI(const QString &cheminBase, QWidget *parent)
 
 void a1_FrmMDI::montrer(QWidget *w)
 {
-    if (!w || !m_zone->viewport()->isAncestorOf(w) || w->window() != this)
+    // A control only: a screen or its frame, activated by a click anywhere on it, stays where the
+    // user scrolled it.
+    if (!w || !m_zone->viewport()->isAncestorOf(w) || w->window() != this || qobject_cast<QMdiSubWindow *>(w)
+        || qobject_cast<QMdiSubWindow *>(w->parentWidget()))
         return;
     const QRect r(w->mapTo(m_zone->viewport(), QPoint(0, 0)), w->size());
-    const QRect vue = m_zone->viewport()->rect().adjusted(0, 0, 0, 0);
+    const QRect vue = m_zone->viewport()->rect();
     const int marge = 8;
     int dx = 0, dy = 0;
     if (r.bottom() + marge > vue.bottom())

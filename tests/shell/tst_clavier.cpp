@@ -392,8 +392,20 @@ void TstClavier::petitEcran()
     m_w->barre()->Label6_12->setFocus();
     QApplication::processEvents();
     QVERIFY(visible(m_w->barre()->Label6_12));
+    // A click on the step (its frame takes the focus for a moment) leaves it scrolled where it is.
+    vertical->setValue(vertical->maximum());
+    ecran()->parentWidget()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QCOMPARE(vertical->value(), vertical->maximum());
     // Scrolled, the bar and the step move together: the step stays beside the bar, level with it.
     QCOMPARE(ecran()->parentWidget()->y(), m_w->barre()->parentWidget()->y());
+    // The next step opens at its top, beside the bar's top.
+    ecran()->PctApres->click();
+    QApplication::processEvents();
+    QCOMPARE(ecran()->index(), 3);
+    QCOMPARE(vertical->value(), 0);
+    QCOMPARE(ecran()->parentWidget()->y(), 0);
+    QCOMPARE(m_w->barre()->parentWidget()->y(), 0);
     // A larger window again: everything fits, nothing scrolls.
     m_w->resize(1280, 900);
     QApplication::processEvents();
