@@ -8,16 +8,6 @@
 
 namespace Arrondi {
 
-int64_t diviserAuPair(int64_t n, int64_t d)
-{
-    return static_cast<int64_t>(Decimal::divRoundEven(static_cast<__int128>(n), static_cast<__int128>(d)));
-}
-
-QString texteDecimal15(double value)
-{
-    return QString::fromStdString(Decimal::plainText15(value));
-}
-
 double arrondir(double value, int decimals)
 {
     if (!std::isfinite(value))

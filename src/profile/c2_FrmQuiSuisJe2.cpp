@@ -167,7 +167,7 @@ void c2_FrmQuiSuisJe2::Combo1_Click()
                                QStringLiteral("Voulez-vous vraiment changer la forme juridique, et ainsi supprimer le "
                                               "capital apporté avec ses associés, s'ils existent ?"),
                                Messages::Icone::Information, Messages::Defaut::Non)) {
-            Societe::supprimerCapital(cap);
+            Societe::supprimerApport(cap);
             VG.CAP_id = 0;
             FormePrecedente = nouvelle;
         } else {

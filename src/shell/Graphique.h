@@ -7,7 +7,6 @@ class QSize;
 namespace Graphique {
 
 constexpr int tw(int twips) { return (twips * 2 + 15) / 30; }   // twips to pixels, rounded
-constexpr int enTwips(int pixels) { return pixels * 15; }
 
 constexpr int LargeurBarre = 2800;   // the navigation bar's width, in twips
 

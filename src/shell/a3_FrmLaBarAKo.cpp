@@ -166,11 +166,6 @@ void a3_FrmLaBarAKo::dispositionStandard(int courant)
     }
 }
 
-void a3_FrmLaBarAKo::changeboule(int, int indexprecedent)
-{
-    dispositionStandard(indexprecedent);
-}
-
 void a3_FrmLaBarAKo::afficherEtape(int i)
 {
     a1_FrmMDI *mdi = a1_FrmMDI::instance();

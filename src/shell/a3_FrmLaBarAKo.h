@@ -44,7 +44,6 @@ public:
     void Label3_MouseMove(int Index);
     void Form_MouseMove();
     void Command1_Click();
-    void changeboule(int Index, int indexprecedent);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -400,7 +400,7 @@ void TestProfil::suppressionDuCapitalPersonnel()
         Sql::executer(QStringLiteral("INSERT INTO associe (ASS_nom, ASS_CAP_id) VALUES ('Paul', ?);"), {capB}));
     QCOMPARE(Societe::capitalPersonnel(a.BIL_id), capA);   // the kind-1 line, not the subsidies
 
-    VERIFIER_SQL(Societe::supprimerCapital(capA));
+    VERIFIER_SQL(Societe::supprimerApport(capA));
     VERIFIER_SQL(QCOMPARE(Outils::compter(QStringLiteral("capital"), QStringLiteral("CAP_id"), capA), 0);
                  QCOMPARE(Outils::compter(QStringLiteral("associe"), QStringLiteral("ASS_CAP_id"), capA), 0);
                  // The other lines and the other simulation are untouched.

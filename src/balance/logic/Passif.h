@@ -31,7 +31,7 @@ void ecrireVersements(int CAP_id, int BIL_id, const Currency (&annees)[5]);
 // Kinds 2 and 3: writes the repayment plan and the total (rounded to cents) into the row of
 // that kind, creating it when there is none; never a second row of the kind.
 void enregistrerPlan(int BIL_id, int TCA_id, Currency y1, Currency y2, Currency y3, Currency total);
-// Deletes a capital row (its associates go with it).
+// Deletes one capital row of any kind (the liabilities dialogs); its associates go with it.
 void supprimerCapital(int CAP_id);
 
 // A plan of yearly amounts typed into boxes (repayments of subsidies or current accounts, capital

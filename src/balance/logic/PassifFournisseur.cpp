@@ -6,7 +6,8 @@
 namespace PassifFournisseur {
 
 namespace {
-constexpr int KindFournisseur = 1;
+// Kind of debt (typeDette row) of a supplier debt.
+constexpr int TypeDetteFournisseur = 1;
 }
 
 std::vector<Dette> dettes(int BIL_id)
@@ -56,7 +57,7 @@ int ajouter(int BIL_id, const QString &nom, Currency immo, Currency stock)
     return Sql::inserer(QStringLiteral("INSERT INTO dette_fourn (DFO_nom, DFO_mtImmo, DFO_mtStock, DFO_BIL_id, DFO_TDF_id) "
                                        "VALUES (?, ?, ?, ?, ?);"),
                         {nom, Base::enBase(immo.roundedToCents()), Base::enBase(stock.roundedToCents()), BIL_id,
-                         KindFournisseur});
+                         TypeDetteFournisseur});
 }
 
 void modifier(int BIL_id, int DFO_id, const QString &nom, Currency immo, Currency stock)
@@ -64,7 +65,7 @@ void modifier(int BIL_id, int DFO_id, const QString &nom, Currency immo, Currenc
     Sql::executer(QStringLiteral("UPDATE dette_fourn SET DFO_nom = ?, DFO_mtImmo = ?, DFO_mtStock = ? "
                                  "WHERE DFO_id = ? AND DFO_BIL_id = ? AND DFO_TDF_id = ?;"),
                   {nom, Base::enBase(immo.roundedToCents()), Base::enBase(stock.roundedToCents()), DFO_id, BIL_id,
-                   KindFournisseur});
+                   TypeDetteFournisseur});
 }
 
 void supprimer(int BIL_id, int DFO_id)

@@ -119,7 +119,7 @@ int capitalPersonnel(int BIL_id)
     return id.isValid() ? id.toInt() : 0;
 }
 
-void supprimerCapital(int CAP_id)
+void supprimerApport(int CAP_id)
 {
     Transaction t;
     Sql::executer(QStringLiteral("DELETE FROM associe WHERE ASS_CAP_id = ?;"), {CAP_id});

@@ -40,7 +40,8 @@ QList<Champ::Refus> enregistrer(int PJT_id, const Fiche &saisie);
 
 // The personal-capital line (kind 1) of a balance sheet, 0 when there is none.
 int capitalPersonnel(int BIL_id);
-// Deletes a capital line with its associates, in one transaction. Throws ErreurSql.
-void supprimerCapital(int CAP_id);
+// Deletes the capital brought (the personal-capital line) with its associates, in one
+// transaction, when the legal form changes. Throws ErreurSql.
+void supprimerApport(int CAP_id);
 
 } // namespace Societe

@@ -70,15 +70,6 @@ Identifiants creer(const QString &nom, const QDate &jour)
 
 namespace Simulation {
 
-std::vector<Resume> lister()
-{
-    std::vector<Resume> l;
-    QSqlQuery q = Sql::executer(QStringLiteral("SELECT PJT_id, PJT_date_projet, PJT_nom_projet FROM projet ORDER BY PJT_id;"));
-    while (q.next())
-        l.push_back({q.value(0).toInt(), Base::date(q.value(1)), q.value(2).isNull() ? QString() : q.value(2).toString()});
-    return l;
-}
-
 Resume resume(int PJT_id)
 {
     QSqlQuery q = Sql::executer(QStringLiteral("SELECT PJT_id, PJT_date_projet, PJT_nom_projet FROM projet WHERE PJT_id = ?;"),

@@ -33,15 +33,13 @@ Identifiants creer(const QString &nom, const QDate &jour);
 
 namespace Simulation {
 
-// One line of the simulation list.
+// A simulation's name and date, as the window caption shows them.
 struct Resume {
     int PJT_id = 0;
     QDate date;          // invalid when the row has none
     QString nom;         // null when the row has none
 };
 
-// Every simulation, in creation order.
-std::vector<Resume> lister();
 // One simulation's name and date; PJT_id 0 when it does not exist.
 Resume resume(int PJT_id);
 
