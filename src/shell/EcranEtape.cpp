@@ -9,7 +9,12 @@
 #include "storage/Base.h"
 #include "storage/VG.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -92,6 +97,7 @@ void EcranEtape::load()
     }
     Graphique::PlacerEtape(this);
     charger();
+    m_etatCharge = etatSaisies();
     ordonnerTabulation();
     if (QWidget *p = premierChamp())
         p->setFocus(Qt::OtherFocusReason);
@@ -149,8 +155,51 @@ void EcranEtape::Imprimer_Click()
 
 void EcranEtape::PctApres_Click()
 {
-    if (enregistrer())
-        avancer();
+    if (!enregistrer())
+        return;
+    m_etatCharge = etatSaisies();
+    m_enregistre = true;
+    avancer();
+    m_enregistre = false;
+}
+
+bool EcranEtape::quitter()
+{
+    if (m_enregistre || etatSaisies() == m_etatCharge)
+        return true;
+    if (!enregistrer())
+        return false;
+    m_etatCharge = etatSaisies();
+    return true;
+}
+
+QStringList EcranEtape::etatSaisies() const
+{
+    QStringList etat;
+    for (const QWidget *w : findChildren<QWidget *>()) {
+        QString valeur;
+        if (const auto *l = qobject_cast<const QLineEdit *>(w)) {
+            if (qobject_cast<const QComboBox *>(l->parentWidget()))
+                continue;   // the list's own box: the list tells its text
+            valeur = l->text();
+        } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
+            valeur = QString::number(c->currentIndex()) + QLatin1Char('|') + c->currentText();
+        } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+            if (!b->isCheckable())
+                continue;
+            valeur = b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        } else if (const auto *p = qobject_cast<const QPlainTextEdit *>(w)) {
+            valeur = p->toPlainText();
+        } else if (const auto *t = qobject_cast<const QTextEdit *>(w)) {
+            if (t->isReadOnly())
+                continue;
+            valeur = t->toPlainText();
+        } else {
+            continue;
+        }
+        etat << w->objectName() + QLatin1Char('=') + valeur;
+    }
+    return etat;
 }
 
 void EcranEtape::avancer()

@@ -30,6 +30,11 @@ public:
 
     void PctAvant_Click();
     void PctApres_Click();
+    // Leaving the step by any way but the next-step arrow (another step of the bar, the step
+    // itself, "Retour au menu", the previous-step arrow, closing the main window): what was
+    // changed since the screen was filled is written as the next-step arrow writes it, the flag
+    // left as it is. False when a value was refused: the user was told, and stays on the step.
+    bool quitter();
     // Print: what aImprimer() gives goes to the print preview.
     void Imprimer_Click();
 
@@ -62,6 +67,11 @@ private:
     // The screen's own controls that Tab reaches, in Tab order, the three buttons left out.
     QList<QWidget *> champs() const;
     void ordonnerTabulation();
+    // What the screen's boxes, lists and options hold, to tell whether the user changed anything.
+    QStringList etatSaisies() const;
+
+    QStringList m_etatCharge;
+    bool m_enregistre = false;   // written by the next-step arrow, on its way to the next step
 
     int m_index;
 };

@@ -16,6 +16,7 @@
 #include "shell/Clavier.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QListView>
 #include <QScrollBar>
@@ -257,6 +258,18 @@ void a1_FrmMDI::fermerSimulation()
     setWindowTitle(QStringLiteral("Ventorel"));
     afficherLogo();
     afficherDepart();
+}
+
+void a1_FrmMDI::closeEvent(QCloseEvent *event)
+{
+    // Closing the program keeps what was typed on the step shown, as leaving it by the bar does.
+    if (m_barre) {
+        if (EcranEtape *e = m_barre->ecran(); e && !e->quitter()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool a1_FrmMDI::eventFilter(QObject *watched, QEvent *event)

@@ -189,6 +189,9 @@ void a3_FrmLaBarAKo::Image3_Click(int Index)
     Action::executer(a1_FrmMDI::instance(), [&] { drapeau = Navigation::lireDrapeau(VG.PJT_id); });
     if (drapeau < Index)
         return;
+    // The step shown keeps what was typed on it, even when it is the one reopened.
+    if (m_ecran && !m_ecran->quitter())
+        return;
     afficherEtape(Index);
     marquer(indexprec, false);
     marquer(Index, true);
@@ -253,6 +256,8 @@ void a3_FrmLaBarAKo::Command1_Click()
 {
     a1_FrmMDI *mdi = a1_FrmMDI::instance();
     if (!mdi)
+        return;
+    if (m_ecran && !m_ecran->quitter())
         return;
     mdi->fermerSimulation();
 }

@@ -690,12 +690,13 @@ void TstActif::etape2()
     QCOMPARE(e->txtGetNomP->text(), QStringLiteral("5000,00"));
     QCOMPARE(e->TRS_txt->text(), QStringLiteral("5000"));
     QCOMPARE(e->Total_txt1->text(), QStringLiteral("6337,38"));
-    // Typed and left backwards: not written.
+    // Typed and left backwards: kept as well, the flag left at 3.
     saisir(e->txtGetNomP, "1");
     e->PctAvant->click();
     QApplication::processEvents();
     QCOMPARE(barre->indexprec, 1);
-    VERIFIER_SQL(QCOMPARE(Actif::lireTresorerie(VG.BIL_id), M("5000")));
+    VERIFIER_SQL(QCOMPARE(Actif::lireTresorerie(VG.BIL_id), M("1"));
+                 QCOMPARE(Navigation::lireDrapeau(VG.PJT_id), 3));
     delete w;
     Base::fermer();
 }

@@ -2,6 +2,8 @@
 #include "TestFenetre.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
+#include "balance/d1_FrmBilanActif.h"
+#include "balance/logic/ActifSaisie.h"
 #include "shell/EcranEtape.h"
 #include "shell/Graphique.h"
 #include "shell/Messages.h"
@@ -41,6 +43,8 @@ private slots:
     void survol();
     void retourAuMenu();
     void titreNommeLaSimulationOuverte();
+    void sortieGardeLaSaisie_data();
+    void sortieGardeLaSaisie();
     void drapeauIllisible();
     void listeOuvreLaSimulationChoisie();
     void listeSupprimeLaSimulationChoisie();
@@ -260,6 +264,84 @@ void TstNavigation::titreNommeLaSimulationOuverte()
     m_w->barre()->Command1_Click();
     QApplication::processEvents();
     QCOMPARE(m_w->windowTitle(), QStringLiteral("Ventorel"));
+}
+
+void TstNavigation::sortieGardeLaSaisie_data()
+{
+    QTest::addColumn<int>("etape");
+    QTest::addColumn<QString>("sortie");
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("attendu");   // what is stored afterwards; "REFUS": told, still on the step
+    for (const char *sortie : {"autre etape", "meme etape", "menu", "fleche arriere", "fermeture"}) {
+        QTest::addRow("ville, %s", sortie) << 0 << sortie << "Villeurbanne" << "Villeurbanne";
+        QTest::addRow("tresorerie, %s", sortie) << 2 << sortie << "10000" << "10000";
+        QTest::addRow("tresorerie refusee, %s", sortie) << 2 << sortie << "mille" << "REFUS";
+    }
+    QTest::newRow("nom vide, menu") << 0 << "menu" << "" << "REFUS";
+    QTest::newRow("nom vide, fermeture") << 0 << "fermeture" << "" << "REFUS";
+}
+
+void TstNavigation::sortieGardeLaSaisie()
+{
+    QFETCH(int, etape);
+    QFETCH(QString, sortie);
+    QFETCH(QString, saisie);
+    QFETCH(QString, attendu);
+    creer("A");
+    const int pjt = VG.PJT_id, bil = VG.BIL_id;
+    // Step 0 written once as "Lyon"; the flag lets steps 0 to 2 open.
+    auto *c1 = qobject_cast<c1_FrmQuiSuisJe1 *>(m_w->barre()->ecran());
+    c1->Combo1->setEditText(QStringLiteral("Durand"));
+    c1->Text4->setText(QStringLiteral("Lyon"));
+    c1->PctApres->click();
+    QApplication::processEvents();
+    Sql::executer("UPDATE projet SET PJT_drapeau = 2 WHERE PJT_id = ?", {pjt});
+    m_w->barre()->Image3_Click(etape);
+    QApplication::processEvents();
+    QCOMPARE(etapeAffichee(), etape);
+    m_script.appels.clear();
+
+    if (etape == 0) {
+        auto *e = qobject_cast<c1_FrmQuiSuisJe1 *>(m_w->barre()->ecran());
+        QCOMPARE(e->Text4->text(), QStringLiteral("Lyon"));
+        if (attendu == "REFUS")
+            e->Combo1->setEditText(QString());
+        else
+            e->Text4->setText(saisie);
+    } else {
+        auto *e = qobject_cast<d1_FrmBilanActif *>(m_w->barre()->ecran());
+        e->txtGetNomP->setText(saisie);
+    }
+
+    if (sortie == "autre etape")
+        m_w->barre()->Label3_Click(1);
+    else if (sortie == "meme etape")
+        m_w->barre()->Image3_Click(etape);
+    else if (sortie == "menu")
+        m_w->barre()->Command1_Click();
+    else if (sortie == "fleche arriere")
+        m_w->barre()->ecran()->PctAvant->click();
+    else
+        QVERIFY(m_w->close() == (attendu != "REFUS"));
+    QApplication::processEvents();
+
+    if (attendu == "REFUS") {
+        QCOMPARE(m_script.appels.size(), 1);     // the user is told which value is refused
+        QVERIFY(m_w->barre());
+        QCOMPARE(etapeAffichee(), etape);
+        QVERIFY(m_w->isVisible());
+    } else {
+        QVERIFY2(m_script.appels.isEmpty(), qPrintable(m_script.appels.value(0).texte));
+    }
+    if (etape == 0) {
+        const QString ville = Sql::valeur("SELECT UTI_ville FROM utilisateur u JOIN projet p ON p.PJT_UTI_id = u.UTI_id "
+                                          "WHERE p.PJT_id = ?", {pjt}).toString();
+        QCOMPARE(ville, attendu == "REFUS" ? QStringLiteral("Lyon") : attendu);
+    } else {
+        VERIFIER_SQL(QCOMPARE(Actif::lireTresorerie(bil), attendu == "REFUS" ? Currency() : *Currency::parse(attendu)));
+    }
+    // Leaving is not moving on: the flag stays where it was.
+    QCOMPARE(Sql::valeur("SELECT PJT_drapeau FROM projet WHERE PJT_id = ?", {pjt}).toInt(), 2);
 }
 
 void TstNavigation::drapeauIllisible()
