@@ -6,6 +6,7 @@
 #include "balance/d6_FrmBilanActifStkPrd.h"
 #include "balance/d_ActifCommun.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/Images.h"
 #include "balance/logic/ActifSaisie.h"
 #include "balance/logic/ActifTotaux.h"
@@ -21,19 +22,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-using ActifCommun::libelle;
+using Controles::libelle;
+using Controles::police;
 
 namespace {
 
-
-QFont police(double points, bool gras)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    return f;
-}
 
 // Columns of the rows, in pixels.
 constexpr int XLibelle = 70, XMontant = 300, LMontant = 130, XUnite = 436, XBouton = 500;

@@ -3,6 +3,7 @@
 #include "balance/logic/ActifSaisie.h"
 #include "core/Nombres.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
 #include "storage/VG.h"
@@ -15,18 +16,18 @@ d4_FrmBilanActifFin::d4_FrmBilanActifFin(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("d4_FrmBilanActifFin"));
     setWindowTitle(QStringLiteral("Immobilisations financières"));
-    Label2 = ActifCommun::libelle(this, "Label2", QStringLiteral("Titres de participation (actions)"), 20, 24, 250, 24);
+    Label2 = Controles::libelle(this, "Label2", QStringLiteral("Titres de participation (actions)"), 20, 24, 250, 24);
     Actions = new QLineEdit(this);
     Actions->setObjectName(QStringLiteral("Actions"));
     Actions->setAlignment(Qt::AlignRight);
     Actions->setGeometry(280, 24, 120, 24);
-    ActifCommun::libelle(this, "LblEuro1", QStringLiteral("€"), 406, 24, 20, 24);
-    Label1 = ActifCommun::libelle(this, "Label1", QStringLiteral("Caution pour local"), 20, 60, 250, 24);
+    Controles::libelle(this, "LblEuro1", QStringLiteral("€"), 406, 24, 20, 24);
+    Label1 = Controles::libelle(this, "Label1", QStringLiteral("Caution pour local"), 20, 60, 250, 24);
     Caution = new QLineEdit(this);
     Caution->setObjectName(QStringLiteral("Caution"));
     Caution->setAlignment(Qt::AlignRight);
     Caution->setGeometry(280, 60, 120, 24);
-    ActifCommun::libelle(this, "LblEuro2", QStringLiteral("€"), 406, 60, 20, 24);
+    Controles::libelle(this, "LblEuro2", QStringLiteral("€"), 406, 60, 20, 24);
     for (QLineEdit *z : {Actions, Caution})
         FiltreSaisie::poser(z, {{FiltreSaisie::Decimale}});
     Command1 = new QPushButton(QStringLiteral("Valider"), this);

@@ -7,14 +7,6 @@
 
 namespace ActifCommun {
 
-QLabel *libelle(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setObjectName(QLatin1String(nom));
-    l->setGeometry(x, y, largeur, hauteur);
-    return l;
-}
-
 void refuserMontant(QWidget *parent, const QString &ou, const QString &texte)
 {
     refuser(parent, QStringLiteral("« %1 » n'est pas un montant valide (%2).\nVeuillez le corriger.").arg(texte, ou));

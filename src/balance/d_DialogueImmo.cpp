@@ -3,6 +3,7 @@
 #include "balance/logic/ActifLignes.h"
 #include "core/Nombres.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
 #include "storage/VG.h"
@@ -15,14 +16,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using ActifCommun::libelle;
+using Controles::libelle;
 
 namespace {
 
 
 constexpr int XHt = 282, LPrix = 100, XOui = 398, XNon = 452, XTtc = 512;
 
-QString nomObjet(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
 
 } // namespace
 
@@ -50,7 +50,7 @@ d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : DialogueLi
     for (int i = 0; i < forme.lignes; ++i) {
         const int y = yLigne(i);
         auto *nom = new QLineEdit(this);
-        nom->setObjectName(nomObjet("IMO_nom", i));
+        nom->setObjectName(Controles::nomIndice("IMO_nom", i));
         nom->setGeometry(XNom, y, LNom, 24);
         nom->setEnabled(i >= forme.fixes && i != forme.vehicule);
         connect(nom, &QLineEdit::editingFinished, nom, [nom] {
@@ -60,17 +60,17 @@ d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : DialogueLi
         IMO_nom.append(nom);
 
         auto *ht = new QLineEdit(QStringLiteral("0"), this);
-        ht->setObjectName(nomObjet("prixht", i));
+        ht->setObjectName(Controles::nomIndice("prixht", i));
         ht->setAlignment(Qt::AlignRight);
         ht->setGeometry(XHt, y, LPrix, 24);
         FiltreSaisie::poser(ht, {{FiltreSaisie::Decimale}});
 
         auto *groupe = new QButtonGroup(this);
         auto *oui = new QRadioButton(QStringLiteral("oui"), this);
-        oui->setObjectName(nomObjet("Opt1", i));
+        oui->setObjectName(Controles::nomIndice("Opt1", i));
         oui->setGeometry(XOui, y, 52, 24);
         auto *non = new QRadioButton(QStringLiteral("non"), this);
-        non->setObjectName(nomObjet("Opt2", i));
+        non->setObjectName(Controles::nomIndice("Opt2", i));
         non->setGeometry(XNon, y, 52, 24);
         groupe->addButton(oui);
         groupe->addButton(non);
@@ -79,7 +79,7 @@ d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : DialogueLi
         Opt2.append(non);
 
         auto *ttc = new QLineEdit(QStringLiteral("0"), this);
-        ttc->setObjectName(nomObjet("prixttc", i));
+        ttc->setObjectName(Controles::nomIndice("prixttc", i));
         ttc->setAlignment(Qt::AlignRight);
         ttc->setGeometry(XTtc, y, LPrix, 24);
         FiltreSaisie::poser(ttc, {{FiltreSaisie::Decimale}});

@@ -4,6 +4,7 @@
 #include "core/Nombres.h"
 #include "income/logic/Taux.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
 #include "storage/VG.h"
@@ -15,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using ActifCommun::libelle;
+using Controles::libelle;
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr int Largeur = XTotal + LTotal + 20;
 
 int yLigne(int i) { return 96 + 30 * i; }
 
-QString nomObjet(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
 
 // Quantity typed: digits only (an empty box counts as 0).
 std::optional<qint64> lireQuantite(const QString &texte)
@@ -41,7 +41,7 @@ std::optional<qint64> lireQuantite(const QString &texte)
 QComboBox *liste(QWidget *parent, const char *base, int i, const QStringList &valeurs, int x, int largeur)
 {
     auto *c = new QComboBox(parent);
-    c->setObjectName(nomObjet(base, i));
+    c->setObjectName(Controles::nomIndice(base, i));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     // No completion from the list: a rate typed as "5" must not become "5,5".
@@ -84,7 +84,7 @@ d_DialogueStock::d_DialogueStock(const QString &type, const QString &legende, co
     for (int i = 0; i < NombreLignes; ++i) {
         const int y = yLigne(i);
         auto *nom = new QLineEdit(this);
-        nom->setObjectName(nomObjet("Nom", i));
+        nom->setObjectName(Controles::nomIndice("Nom", i));
         nom->setGeometry(XNom, y, LNom, 24);
         connect(nom, &QLineEdit::editingFinished, nom, [nom] {
             if (nom->text() != nom->text().trimmed())
@@ -93,7 +93,7 @@ d_DialogueStock::d_DialogueStock(const QString &type, const QString &legende, co
         Nom.append(nom);
 
         auto *pu = new QLineEdit(QStringLiteral("0"), this);
-        pu->setObjectName(nomObjet("prixht", i));
+        pu->setObjectName(Controles::nomIndice("prixht", i));
         pu->setAlignment(Qt::AlignRight);
         pu->setGeometry(XPrix, y, LPrix, 24);
         FiltreSaisie::poser(pu, {{FiltreSaisie::Decimale}});
@@ -107,7 +107,7 @@ d_DialogueStock::d_DialogueStock(const QString &type, const QString &legende, co
         Montanttva.append(t);
 
         auto *total = new QLineEdit(QStringLiteral("0"), this);
-        total->setObjectName(nomObjet("prixttc", i));
+        total->setObjectName(Controles::nomIndice("prixttc", i));
         total->setAlignment(Qt::AlignRight);
         total->setGeometry(XTotal, y, LTotal, 24);
         FiltreSaisie::poser(total, {{FiltreSaisie::Decimale}});

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Controles;
 using namespace OutilsPassif;
 
 DialoguePlanPassif::DialoguePlanPassif(const Textes &t, int hauteurEnPlus, QWidget *parent)
@@ -23,14 +24,14 @@ DialoguePlanPassif::DialoguePlanPassif(const Textes &t, int hauteurEnPlus, QWidg
     setFixedSize(largeur, 250 + hauteurEnPlus);
 
     FraCCA = cadre(this, "FraCCA", 16, 12, largeur - 32, 190);
-    Label3 = label(FraCCA, "Label3", t.entete, 12, 10, largeur - 60, 22);
+    Label3 = libelle(FraCCA, "Label3", t.entete, 12, 10, largeur - 60, 22);
     gras(Label3);
-    Label2 = label(FraCCA, "Label2", t.libelleTotal, 12, 48, 200);
+    Label2 = libelle(FraCCA, "Label2", t.libelleTotal, 12, 48, 200);
     TxtTotal = zoneMontant(FraCCA, t.nomTotal, 230, 46, 110);
-    LblPlanRmbCCA = label(FraCCA, "LblPlanRmbCCA", QStringLiteral("Plan de remboursement :"), 12, 86, 300, 22);
+    LblPlanRmbCCA = libelle(FraCCA, "LblPlanRmbCCA", QStringLiteral("Plan de remboursement :"), 12, 86, 300, 22);
     gras(LblPlanRmbCCA);
-    LblCCAAnnee = label(FraCCA, "LblCCAAnnée", t.tetes, 225, 112, 320);
-    Label1 = label(FraCCA, "Label1", t.libelleLigne, 12, 140, 205);
+    LblCCAAnnee = libelle(FraCCA, "LblCCAAnnée", t.tetes, 225, 112, 320);
+    Label1 = libelle(FraCCA, "Label1", t.libelleLigne, 12, 140, 205);
 
     // The headings are one caption aligned with blanks: shown in a fixed-pitch font, as such a
     // caption is meant to be, and each year box sits under its heading.

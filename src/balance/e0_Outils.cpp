@@ -34,62 +34,6 @@ private:
 
 } // namespace
 
-QLabel *label(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromUtf8(nom));
-    l->setGeometry(x, y, largeur, hauteur);
-    return l;
-}
-
-QLabel *montant(QWidget *parent, const char *nom, int x, int y, int largeur, const QString &texte)
-{
-    QLabel *l = label(parent, nom, texte, x, y, largeur);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *euro = new QLabel(QStringLiteral(" €"), parent);
-    euro->setGeometry(x + largeur, y, 20, 20);
-    euro->setFont(l->font());
-    l->setProperty("euro", QVariant::fromValue<QObject *>(euro));
-    return l;
-}
-
-QLineEdit *zone(QWidget *parent, const char *nom, int x, int y, int largeur, int longueurMax)
-{
-    auto *z = new QLineEdit(parent);
-    z->setObjectName(QString::fromUtf8(nom));
-    z->setGeometry(x, y, largeur, 24);
-    if (longueurMax > 0)
-        z->setMaxLength(longueurMax);
-    return z;
-}
-
-QLineEdit *zoneMontant(QWidget *parent, const char *nom, int x, int y, int largeur, int longueurMax)
-{
-    QLineEdit *z = zone(parent, nom, x, y, largeur, longueurMax);
-    z->setAlignment(Qt::AlignRight);
-    FiltreSaisie::poser(z, {{FiltreSaisie::Decimale}, {FiltreSaisie::Longueur, longueurMax}});
-    return z;
-}
-
-QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setObjectName(QString::fromUtf8(nom));
-    b->setGeometry(x, y, largeur, hauteur);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QFrame *cadre(QWidget *parent, const char *nom, int x, int y, int largeur, int hauteur)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(QString::fromUtf8(nom));
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Sunken);
-    f->setGeometry(x, y, largeur, hauteur);
-    return f;
-}
-
 QComboBox *listeNoms(QWidget *parent, const char *nom, int x, int y, int largeur, int longueurMax)
 {
     auto *c = new QComboBox(parent);
@@ -119,23 +63,6 @@ QLabel *pictoInfo(QWidget *parent, const char *nom, int x, int y)
     l->setPixmap(Images::information(32));
     l->setGeometry(x, y, 32, 32);
     return l;
-}
-
-void gras(QWidget *w, double points)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    if (points > 0)
-        f.setPointSizeF(points);
-    w->setFont(f);
-    // An amount's " €" follows it.
-    if (auto *euro = qobject_cast<QWidget *>(w->property("euro").value<QObject *>()))
-        euro->setFont(f);
-}
-
-QByteArray nomIndice(const char *nom, int i)
-{
-    return QByteArray(nom) + '(' + QByteArray::number(i) + ')';
 }
 
 } // namespace OutilsPassif

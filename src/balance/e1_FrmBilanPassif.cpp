@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace Controles;
 using namespace OutilsPassif;
 
 namespace {
@@ -37,21 +38,22 @@ e1_FrmBilanPassif::e1_FrmBilanPassif(QWidget *parent) : EcranEtape(3, parent)
     Label7->setObjectName(QStringLiteral("Label7"));
 
     PicInfo1 = pictoInfo(this, "PicInfo1", 40, 96);
-    LblDefBilan = label(this, "LblDefBilan",
+    LblDefBilan = libelle(this, "LblDefBilan",
                         QStringLiteral("Le passif du Bilan reprend ce que l'entreprise \"doit\". Il représente donc les moyens "
                                        "de financement nécessaire lors de sa création."),
                         84, 92, 660, 40);
     LblDefBilan->setWordWrap(true);
 
     auto ligne = [this](const char *nomLibelle, const QString &texte, const char *nomMontant, const char *nomBouton,
-                        int y, QLabel *&libelle, QLabel *&montantLbl, QPushButton **b) {
-        libelle = label(this, nomLibelle, texte, XLibelle, y, XMontant - XLibelle);
-        montantLbl = montant(this, nomMontant, XMontant, y, LMontant);
+                        int y, QLabel *&legende, QLabel *&montantLbl, QPushButton **b) {
+        const LegendeMontant lm = legendeEtMontant(this, nomLibelle, texte, nomMontant, XLibelle, y, XMontant - XLibelle, LMontant);
+        legende = lm.legende;
+        montantLbl = lm.montant;
         if (b)
             *b = bouton(this, nomBouton, QStringLiteral("Evaluer"), XBouton, y - 4, 90, 28);
     };
 
-    LblTitreCE = label(this, "LblTitreCE", QStringLiteral("Quels sont vos apports personnels ?"), 40, 150, 500, 22);
+    LblTitreCE = libelle(this, "LblTitreCE", QStringLiteral("Quels sont vos apports personnels ?"), 40, 150, 500, 22);
     gras(LblTitreCE, 10);
     ligne("Label1", QStringLiteral("Montant du capital apporté :"), "LblMontantK1", "CmdCapital", 184, Label1,
           LblMontantK1, &CmdCapital);
@@ -63,13 +65,13 @@ e1_FrmBilanPassif::e1_FrmBilanPassif(QWidget *parent) : EcranEtape(3, parent)
     LblMontantK->setFont(petite);
     Label11->move(XLibelle + 20, 210);
 
-    LblTitreCP = label(this, "LblTitreCP", QStringLiteral("Quels sont vos Capitaux empruntés ?"), 40, 254, 500, 22);
+    LblTitreCP = libelle(this, "LblTitreCP", QStringLiteral("Quels sont vos Capitaux empruntés ?"), 40, 254, 500, 22);
     gras(LblTitreCP, 10);
     ligne("Label3", QStringLiteral("Aides remboursables :"), "LblMontantSub", "CmdSub", 288, Label3, LblMontantSub, &CmdSub);
     ligne("LblEmprunt", QStringLiteral("Montant des emprunts :"), "LblMontantEmp", "CmdEmprunt", 322, LblEmprunt,
           LblMontantEmp, &CmdEmprunt);
 
-    Label12 = label(this, "Label12", QStringLiteral("Quels sont vos autres crédits ?"), 40, 366, 500, 22);
+    Label12 = libelle(this, "Label12", QStringLiteral("Quels sont vos autres crédits ?"), 40, 366, 500, 22);
     gras(Label12, 10);
     ligne("LblDetteFourn", QStringLiteral("Montant dettes Fournisseurs :"), "LblMontantFourn", "CmdFrn", 400,
           LblDetteFourn, LblMontantFourn, &CmdFrn);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Controles;
 using namespace OutilsPassif;
 
 namespace {
@@ -52,15 +53,15 @@ e3_FrmBilanPassifApp::e3_FrmBilanPassifApp(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Apport"));
 
     FraAssocie = cadre(this, "FraAssocie", 16, 10, Largeur - 32, 104);
-    Label1 = label(FraAssocie, "Label1", QStringLiteral("Attention! Le premier associé est obligatoirement gérant."), 12, 8,
+    Label1 = libelle(FraAssocie, "Label1", QStringLiteral("Attention! Le premier associé est obligatoirement gérant."), 12, 8,
                    560);
     QPalette rouge = Label1->palette();
     rouge.setColor(QPalette::WindowText, QColor(255, 0, 0));
     Label1->setPalette(rouge);
-    LblNomAsso = label(FraAssocie, "LblNomAsso", QStringLiteral("Prénom NOM de l'associé"), 12, 38, 240);
+    LblNomAsso = libelle(FraAssocie, "LblNomAsso", QStringLiteral("Prénom NOM de l'associé"), 12, 38, 240);
     const int longueurNom = Schema::colonne(QStringLiteral("associe"), QStringLiteral("ASS_nom"))->longueur;
     CboAsso = listeNoms(FraAssocie, "CboAsso", 12, 62, 230, longueurNom);
-    LabelMontantAsso = label(FraAssocie, "LabelMontantAsso", QStringLiteral("Montant apporté par l'associé"), 256, 38, 220);
+    LabelMontantAsso = libelle(FraAssocie, "LabelMontantAsso", QStringLiteral("Montant apporté par l'associé"), 256, 38, 220);
     TxtMtAsso = zoneMontant(FraAssocie, "TxtMtAsso", 256, 62, 130);
     ChkGerant = new QCheckBox(QStringLiteral("Gérant"), FraAssocie);
     ChkGerant->setObjectName(QStringLiteral("ChkGerant"));
@@ -68,7 +69,7 @@ e3_FrmBilanPassifApp::e3_FrmBilanPassifApp(QWidget *parent) : QDialog(parent)
     CmdOkAsso = bouton(FraAssocie, "CmdOkAsso", QStringLiteral("ok"), 484, 60, 52, 28);
     CmdSupprAsso = bouton(FraAssocie, "CmdSupprAsso", QStringLiteral("suppr"), 542, 60, 52, 28);
 
-    LblMontant = label(this, "LblMontant", QStringLiteral("Capital apporté "), 16, 0, 300, 18);
+    LblMontant = libelle(this, "LblMontant", QStringLiteral("Capital apporté "), 16, 0, 300, 18);
     gras(LblMontant);
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
@@ -76,12 +77,12 @@ e3_FrmBilanPassifApp::e3_FrmBilanPassifApp(QWidget *parent) : QDialog(parent)
     Line1->setFrameShadow(QFrame::Sunken);
 
     FraCap = cadre(this, "FraCap", 16, 0, Largeur - 32, 50);
-    Label2 = label(FraCap, "Label2", QStringLiteral("Montant total apporté"), 12, 15, 200);
+    Label2 = libelle(FraCap, "Label2", QStringLiteral("Montant total apporté"), 12, 15, 200);
     TxtAutre = zoneMontant(FraCap, "TxtAutre", 230, 13, 130);
     FraCap->setEnabled(false);
 
     FraApport = cadre(this, "FraApport", 16, 0, Largeur - 32, 190);
-    LblVersement = label(FraApport, "LblVersement", QStringLiteral("Type de versement "), 12, 8, 300);
+    LblVersement = libelle(FraApport, "LblVersement", QStringLiteral("Type de versement "), 12, 8, 300);
     gras(LblVersement);
     m_options = new QButtonGroup(this);
     const QString libelles[2] = {QStringLiteral("Apport intégral lors de la constitution du capital."),
@@ -101,21 +102,21 @@ e3_FrmBilanPassifApp::e3_FrmBilanPassifApp(QWidget *parent) : QDialog(parent)
     const int annee[5] = {1, 3, 2, 4, 5};
     for (int i = 0; i < 5; ++i) {
         const int colonne = annee[i] - 1;
-        LblAnnee1[i] = label(FraTabAPP, nomIndice("LblAnnee1", i).constData(), QStringLiteral("Année %1").arg(annee[i]),
+        LblAnnee1[i] = libelle(FraTabAPP, nomIndice("LblAnnee1", i).constData(), QStringLiteral("Année %1").arg(annee[i]),
                              176 + colonne * 80, 12, 74);
         LblAnnee1[i]->setAlignment(Qt::AlignCenter);
         TxtVerse[i] = zoneMontant(FraTabAPP, nomIndice("TxtVerse", i).constData(), 176 + i * 80, 44, 74);
     }
-    LblMontantVers = label(FraTabAPP, "LblMontantVers", QStringLiteral("Montant du Versement"), 10, 46, 160);
+    LblMontantVers = libelle(FraTabAPP, "LblMontantVers", QStringLiteral("Montant du Versement"), 10, 46, 160);
     FraTabAPP->hide();
 
     cmdvalidBilanP = bouton(this, "cmdvalidBilanP", QStringLiteral("Valider l'apport"), 16, 0, 150, 28);
     CmdSupprApp = bouton(this, "CmdSupprApp", QStringLiteral("Supprimer l'apport"), 176, 0, 150, 28);
     Command1 = bouton(this, "Command1", QStringLiteral("Annuler"), Largeur - 166, 0, 150, 28);
     PctInfo1 = pictoInfo(this, "PctInfo1", 16, 0);
-    LblIdeeApp = label(this, "LblIdeeApp", QStringLiteral("Idée :"), 56, 0, Largeur - 72, 112);
+    LblIdeeApp = libelle(this, "LblIdeeApp", QStringLiteral("Idée :"), 56, 0, Largeur - 72, 112);
     LblIdeeApp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3 = label(this, "Label3", QStringLiteral("1/3"), Largeur - 44, 0, 30);
+    Label3 = libelle(this, "Label3", QStringLiteral("1/3"), Largeur - 44, 0, 30);
 
     connect(CboAsso, &QComboBox::activated, this, &e3_FrmBilanPassifApp::CboAsso_Click);
     connect(CmdOkAsso, &QPushButton::clicked, this, &e3_FrmBilanPassifApp::CmdOkAsso_Click);

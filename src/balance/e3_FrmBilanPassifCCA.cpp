@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Controles;
 using namespace OutilsPassif;
 
 e3_FrmBilanPassifCCA::e3_FrmBilanPassifCCA(QWidget *parent)
@@ -22,10 +23,10 @@ e3_FrmBilanPassifCCA::e3_FrmBilanPassifCCA(QWidget *parent)
 {
     setObjectName(QStringLiteral("e3_FrmBilanPassifCCA"));
     FraCCA->resize(FraCCA->width(), FraCCA->height() + 32);
-    LblObligatCCA = label(FraCCA, "LblObligatCCA", QStringLiteral("Obligation : La déclaration de prêt aux impots."), 12,
+    LblObligatCCA = libelle(FraCCA, "LblObligatCCA", QStringLiteral("Obligation : La déclaration de prêt aux impots."), 12,
                           182, 500);
     PicInfo1 = pictoInfo(this, "PicInfo1", 16, 252);
-    LblIdeeCCA = label(this, "LblIdéeCCA", QStringLiteral("Idée : "), 56, 250, width() - 72, 150);
+    LblIdeeCCA = libelle(this, "LblIdéeCCA", QStringLiteral("Idée : "), 56, 250, width() - 72, 150);
     LblIdeeCCA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Form_Load();
     LblIdeeCCA->setText(

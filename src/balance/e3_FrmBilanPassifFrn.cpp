@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Controles;
 using namespace OutilsPassif;
 
 e3_FrmBilanPassifFrn::e3_FrmBilanPassifFrn(QWidget *parent) : QDialog(parent)
@@ -24,15 +25,15 @@ e3_FrmBilanPassifFrn::e3_FrmBilanPassifFrn(QWidget *parent) : QDialog(parent)
     setFixedSize(largeur, 250);
 
     FraDetteFourn = cadre(this, "FraDetteFourn", 16, 12, largeur - 32, 170);
-    Label1 = label(FraDetteFourn, "Label1", QStringLiteral("Montant des dettes fournisseurs lors de la première année :"),
+    Label1 = libelle(FraDetteFourn, "Label1", QStringLiteral("Montant des dettes fournisseurs lors de la première année :"),
                    12, 10, largeur - 60, 22);
     gras(Label1);
     const int longueurNom = Schema::colonne(QStringLiteral("dette_fourn"), QStringLiteral("DFO_nom"))->longueur;
-    LblFournisseur = label(FraDetteFourn, "LblFournisseur", QStringLiteral("Nom du Fournisseur :"), 12, 50, 200);
+    LblFournisseur = libelle(FraDetteFourn, "LblFournisseur", QStringLiteral("Nom du Fournisseur :"), 12, 50, 200);
     CboFournisseur = listeNoms(FraDetteFourn, "CboFournisseur", 220, 48, 270, longueurNom);
-    LblNBJourFourn = label(FraDetteFourn, "LblNBJourFourn", QStringLiteral("Montant TTC immobilisé :"), 12, 88, 200);
+    LblNBJourFourn = libelle(FraDetteFourn, "LblNBJourFourn", QStringLiteral("Montant TTC immobilisé :"), 12, 88, 200);
     TxtMontantFourn = zoneMontant(FraDetteFourn, "TxtMontantFourn", 220, 86, 130);
-    LblMontantFourn = label(FraDetteFourn, "LblMontantFourn", QStringLiteral("Montant TTC stocké :"), 12, 126, 200);
+    LblMontantFourn = libelle(FraDetteFourn, "LblMontantFourn", QStringLiteral("Montant TTC stocké :"), 12, 126, 200);
     TxtNBJourFourn = zoneMontant(FraDetteFourn, "TxtNBJourFourn", 220, 124, 130);
 
     CmdAjoutFourn = bouton(this, "CmdAjoutFourn", QStringLiteral("Valider"), 16, 200, 130, 28);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <limits>
 
+using namespace Controles;
 using namespace OutilsPassif;
 
 namespace {
@@ -37,41 +38,41 @@ e4_FrmBilanPassifEmp::e4_FrmBilanPassifEmp(QWidget *parent) : QDialog(parent)
     setFixedSize(Largeur, 648);
 
     FraEmprunt = cadre(this, "FraEmprunt", 16, 10, Largeur - 32, 180);
-    Label5 = label(FraEmprunt, "Label5", QStringLiteral("Description des emprunts :"), 12, 8, 400, 22);
+    Label5 = libelle(FraEmprunt, "Label5", QStringLiteral("Description des emprunts :"), 12, 8, 400, 22);
     gras(Label5);
-    LblNumEmp = label(FraEmprunt, "LblNumEmp", QStringLiteral("Emprunt N°:"), 12, 44, 150);
+    LblNumEmp = libelle(FraEmprunt, "LblNumEmp", QStringLiteral("Emprunt N°:"), 12, 44, 150);
     CboEmp = new QComboBox(FraEmprunt);
     CboEmp->setObjectName(QStringLiteral("CboEmp"));
     CboEmp->setGeometry(165, 42, 120, 24);
     CboEmp->setStyleSheet(QStringLiteral("QComboBox { background-color: #d4d0c8; }"));
     CboEmp->installEventFilter(this);
-    LblOrgBq = label(FraEmprunt, "LblOrgBq", QStringLiteral("Organisme bancaire :"), 12, 80, 150);
+    LblOrgBq = libelle(FraEmprunt, "LblOrgBq", QStringLiteral("Organisme bancaire :"), 12, 80, 150);
     const int longueurBanque = Schema::colonne(QStringLiteral("emprunt"), QStringLiteral("EMT_banque"))->longueur;
     TxtOrgBq = zone(FraEmprunt, "TxtOrgBq", 165, 78, 200, longueurBanque);
     FiltreSaisie::poser(TxtOrgBq, {{FiltreSaisie::Apostrophe}});
     TxtOrgBq->installEventFilter(this);
-    LblMoisDep = label(FraEmprunt, "LblMoisDep", QStringLiteral("Date de départ :"), 12, 116, 150);
+    LblMoisDep = libelle(FraEmprunt, "LblMoisDep", QStringLiteral("Date de départ :"), 12, 116, 150);
     TxtDateDep = zone(FraEmprunt, "TxtDateDep", 165, 114, 120, 10);
     TxtDateDep->installEventFilter(this);
 
-    LblDurMois = label(FraEmprunt, "LblDurMois", QStringLiteral("Durée en mois :"), 400, 44, 190);
+    LblDurMois = libelle(FraEmprunt, "LblDurMois", QStringLiteral("Durée en mois :"), 400, 44, 190);
     TxtDurMois = zone(FraEmprunt, "TxtDurMois", 595, 42, 60, 3);
     TxtDurMois->setAlignment(Qt::AlignRight);
     FiltreSaisie::poser(TxtDurMois, {{FiltreSaisie::Chiffres}, {FiltreSaisie::Longueur, 3}});
-    LblMtEmp = label(FraEmprunt, "LblMtEmp", QStringLiteral("Montant de l'emprunt :"), 400, 80, 190);
+    LblMtEmp = libelle(FraEmprunt, "LblMtEmp", QStringLiteral("Montant de l'emprunt :"), 400, 80, 190);
     TxtMtEmp = zoneMontant(FraEmprunt, "TxtMtEmp", 595, 78, 110);
-    LblMtTx = label(FraEmprunt, "LblMtTx", QStringLiteral("Taux annuel d'emprunt :"), 400, 116, 190);
+    LblMtTx = libelle(FraEmprunt, "LblMtTx", QStringLiteral("Taux annuel d'emprunt :"), 400, 116, 190);
     TxtMtTx = zoneMontant(FraEmprunt, "TxtMtTx", 595, 114, 60, 5);
-    Label7 = label(FraEmprunt, "Label7", QStringLiteral("%"), 660, 116, 20);
-    LblMtAss = label(FraEmprunt, "LblMtAss", QStringLiteral("Taux annuel de l'assurance:"), 400, 152, 190);
+    Label7 = libelle(FraEmprunt, "Label7", QStringLiteral("%"), 660, 116, 20);
+    LblMtAss = libelle(FraEmprunt, "LblMtAss", QStringLiteral("Taux annuel de l'assurance:"), 400, 152, 190);
     TxtMtAss = zoneMontant(FraEmprunt, "TxtMtAss", 595, 150, 60, 5);
-    Label8 = label(FraEmprunt, "Label8", QStringLiteral("%"), 660, 152, 20);
+    Label8 = libelle(FraEmprunt, "Label8", QStringLiteral("%"), 660, 152, 20);
 
     cmdvalidEmp = bouton(this, "cmdvalidEmp", QStringLiteral("Validation"), 16, 202, 130, 28);
     cmdSupprEmp = bouton(this, "cmdSupprEmp", QStringLiteral("Suppression"), 156, 202, 130, 28);
 
     FraTabAmort = cadre(this, "FraTabAmort", 16, 242, Largeur - 32, 350);
-    LblEmpruntTitreTab = label(FraTabAmort, "LblEmpruntTitreTab",
+    LblEmpruntTitreTab = libelle(FraTabAmort, "LblEmpruntTitreTab",
                                QStringLiteral("Tableau des amortissements d'emprunt bancaire :"), 12, 8, 500, 22);
     gras(LblEmpruntTitreTab);
     struct Colonne { int x, largeur; };
@@ -82,18 +83,18 @@ e4_FrmBilanPassifEmp::e4_FrmBilanPassifEmp(QWidget *parent) : QDialog(parent)
                               QStringLiteral("Capital restant")};
     QLabel **titres[5] = {&Lbl1, &Label1, &Label2, &Label3, &Label4};
     for (int c = 0; c < 5; ++c) {
-        *titres[c] = label(FraTabAmort, nomsTetes[c], tetes[c], colonnes[c].x, 38, colonnes[c].largeur);
+        *titres[c] = libelle(FraTabAmort, nomsTetes[c], tetes[c], colonnes[c].x, 38, colonnes[c].largeur);
         (*titres[c])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         gras(*titres[c]);
     }
     QLabel **tableaux[5] = {LblEch, LblMens, LblInt, LblAmort, LblKrest};
     const char *nomsTableaux[5] = {"LblEch", "LblMens", "LblInt", "LblAmort", "LblKrest"};
     for (int c = 0; c < 5; ++c) {
-        tableaux[c][0] = label(FraTabAmort, nomIndice(nomsTableaux[c], 0).constData(), QStringLiteral("0"),
+        tableaux[c][0] = libelle(FraTabAmort, nomIndice(nomsTableaux[c], 0).constData(), QStringLiteral("0"),
                                colonnes[c].x, 64, colonnes[c].largeur, 17);
         tableaux[c][0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    Label6 = label(FraTabAmort, "Label6",
+    Label6 = libelle(FraTabAmort, "Label6",
                    QStringLiteral("(Simulations d'amortissements pris uniquement sur l'année de création de l'entreprise)"),
                    12, 322, Largeur - 60);
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+using namespace Controles;
 using namespace OutilsPassif;
 using Graphique::tw;
 
@@ -31,21 +32,21 @@ f1_FrmBilanConclusion::f1_FrmBilanConclusion(QWidget *parent) : EcranEtape(4, pa
 
     Label40 = titre(QStringLiteral("Bilan prévisionnel de départ :"), XActif, 16, 600);
     Label40->setObjectName(QStringLiteral("Label40"));
-    Label3 = label(this, "Label3", QStringLiteral("ACTIF:"), XActif, 64, 200, 22);
+    Label3 = libelle(this, "Label3", QStringLiteral("ACTIF:"), XActif, 64, 200, 22);
     gras(Label3, 11);
-    Label35 = label(this, "Label35", QStringLiteral("PASSIF:"), XPassif, 64, 200, 22);
+    Label35 = libelle(this, "Label35", QStringLiteral("PASSIF:"), XPassif, 64, 200, 22);
     gras(Label35, 11);
 
     auto titreGroupe = [this](const char *nom, const QString &texte, int x, int y) {
-        QLabel *l = label(this, nom, texte, x, y, 300);
+        QLabel *l = libelle(this, nom, texte, x, y, 300);
         gras(l);
         return l;
     };
     auto ligne = [this](const char *nomLibelle, const QString &texte, const char *nomMontant, int x, int xMontant, int y,
-                        QLabel *&libelle, QLabel *&montantLbl) {
-        if (nomLibelle)
-            libelle = label(this, nomLibelle, texte, x, y, xMontant - x);
-        montantLbl = montant(this, nomMontant, xMontant, y, LMontant);
+                        QLabel *&legende, QLabel *&montantLbl) {
+        const LegendeMontant lm = legendeEtMontant(this, nomLibelle, texte, nomMontant, x, y, xMontant - x, LMontant);
+        legende = lm.legende;
+        montantLbl = lm.montant;
     };
 
     Label19 = titreGroupe("Label19", QStringLiteral("Immobilisations (H.T.) :"), XActif, 100);
@@ -54,9 +55,9 @@ f1_FrmBilanConclusion::f1_FrmBilanConclusion(QWidget *parent) : EcranEtape(4, pa
     ligne("Label25", QStringLiteral("Financières"), "IMO_fin_txt", XActif + 20, XMontantActif, 168, Label25, IMO_fin_txt);
     ligne("Label20", QStringLiteral("Stocks (H.T.) :"), "STK_ht_txt", XActif, XMontantActif, 200, Label20, STK_ht_txt);
     gras(Label20);
-    STK_ht_txt1 = label(this, "STK_ht_txt1", QStringLiteral("0"), XMontantActif, 200, LMontant);
+    STK_ht_txt1 = libelle(this, "STK_ht_txt1", QStringLiteral("0"), XMontantActif, 200, LMontant);
     STK_ht_txt1->hide();
-    STK_ht_txt2 = label(this, "STK_ht_txt2", QStringLiteral("0"), XMontantActif, 200, LMontant);
+    STK_ht_txt2 = libelle(this, "STK_ht_txt2", QStringLiteral("0"), XMontantActif, 200, LMontant);
     STK_ht_txt2->hide();
     Label21 = titreGroupe("Label21", QStringLiteral("TVA déductibles :"), XActif, 232);
     ligne("Label26", QStringLiteral("Sur immobilsations"), "TVA_imo", XActif + 20, XMontantActif, 256, Label26, TVA_imo);
@@ -94,9 +95,9 @@ f1_FrmBilanConclusion::f1_FrmBilanConclusion(QWidget *parent) : EcranEtape(4, pa
           LblSommePassif);
 
     // The three verdicts share one place, at 7080 twips; one of them is shown.
-    LblCCLPlus = label(this, "LblCCLPlus", QString(), XActif, tw(7080), 720, 120);
-    LblCCLMoins = label(this, "LblCCLMoins", QString(), XActif, tw(7080), 720, 120);
-    LblCCLOK = label(this, "LblCCLOK", QString(), XActif, tw(7080), 720, 120);
+    LblCCLPlus = libelle(this, "LblCCLPlus", QString(), XActif, tw(7080), 720, 120);
+    LblCCLMoins = libelle(this, "LblCCLMoins", QString(), XActif, tw(7080), 720, 120);
+    LblCCLOK = libelle(this, "LblCCLOK", QString(), XActif, tw(7080), 720, 120);
     for (QLabel *l : {LblCCLPlus, LblCCLMoins, LblCCLOK}) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         gras(l);

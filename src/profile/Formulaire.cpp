@@ -1,5 +1,6 @@
 #include "profile/Formulaire.h"
 #include "core/Controle.h"
+#include "shell/Controles.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,14 +37,6 @@ private:
 
 } // namespace
 
-QLabel *etiquette(QWidget *parent, const QString &texte, int x, int y, int largeur, int hauteur)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setGeometry(x, y, largeur, hauteur);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
 QLineEdit *ligne(QWidget *parent, const char *nom, int x, int y, int largeur)
 {
     auto *e = new QLineEdit(parent);
@@ -66,9 +59,7 @@ QString texte(const QPlainTextEdit *z) { return z->toPlainText().trimmed(); }
 QLabel *sousTitre(QWidget *parent, const QString &texte, int x, int y, int largeur)
 {
     auto *l = new QLabel(texte, parent);
-    QFont f;
-    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(12);
+    QFont f = Controles::police(12);
     l->setFont(f);
     l->setGeometry(x, y, largeur, QFontMetrics(f).height() + 6);
     return l;

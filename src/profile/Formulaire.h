@@ -11,7 +11,6 @@ class QWidget;
 // the multi-line boxes. Positions and sizes are in pixels.
 namespace Formulaire {
 
-QLabel *etiquette(QWidget *parent, const QString &texte, int x, int y, int largeur, int hauteur = 22);
 QLineEdit *ligne(QWidget *parent, const char *nom, int x, int y, int largeur);
 QPlainTextEdit *zone(QWidget *parent, const char *nom, int x, int y, int largeur, int hauteur);
 // Text of a multi-line box, trimmed.

@@ -2,6 +2,7 @@
 #include "profile/Formulaire.h"
 #include "profile/logic/Profil.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Messages.h"
 #include "storage/VG.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+using Controles::libelle;
 using namespace Formulaire;
 
 namespace {
@@ -28,7 +30,7 @@ c1_FrmQuiSuisJe1::c1_FrmQuiSuisJe1(QWidget *parent) : EcranEtape(0, parent)
 
     // Left column: who the entrepreneur is and where they live.
     const int xl = 40, xc = 190, lc = 240;
-    etiquette(this, QStringLiteral("Nom"), xl, 110, 140);
+    libelle(this, nullptr, QStringLiteral("Nom"), xl, 110, 140, 22);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
@@ -36,14 +38,14 @@ c1_FrmQuiSuisJe1::c1_FrmQuiSuisJe1(QWidget *parent) : EcranEtape(0, parent)
     Combo1->setCompleter(nullptr);
     Combo1->setGeometry(xc, 109, lc, 24);
 
-    etiquette(this, QStringLiteral("Prenom"), xl, 145, 140);
+    libelle(this, nullptr, QStringLiteral("Prenom"), xl, 145, 140, 22);
     Text1 = ligne(this, "Text1", xc, 144, lc);
 
-    etiquette(this, QStringLiteral("Age"), xl, 180, 140);
+    libelle(this, nullptr, QStringLiteral("Age"), xl, 180, 140, 22);
     Text2 = ligne(this, "Text2", xc, 179, 50);
-    etiquette(this, QStringLiteral("ans"), xc + 58, 180, 40);
+    libelle(this, nullptr, QStringLiteral("ans"), xc + 58, 180, 40, 22);
 
-    etiquette(this, QStringLiteral("Sexe"), xl, 215, 140);
+    libelle(this, nullptr, QStringLiteral("Sexe"), xl, 215, 140, 22);
     ChkSexH = new QRadioButton(QStringLiteral("H"), this);
     ChkSexH->setObjectName(QStringLiteral("ChkSexH"));
     ChkSexH->setGeometry(xc, 214, 50, 24);
@@ -51,8 +53,8 @@ c1_FrmQuiSuisJe1::c1_FrmQuiSuisJe1(QWidget *parent) : EcranEtape(0, parent)
     ChkSexF->setObjectName(QStringLiteral("ChkSexF"));
     ChkSexF->setGeometry(xc + 60, 214, 50, 24);
 
-    etiquette(this, QStringLiteral("Situation"), xl, 244, 140, 20);
-    etiquette(this, QStringLiteral("professionnelle"), xl, 262, 140, 20);
+    libelle(this, nullptr, QStringLiteral("Situation"), xl, 244, 140, 20);
+    libelle(this, nullptr, QStringLiteral("professionnelle"), xl, 262, 140, 20);
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
@@ -63,25 +65,25 @@ c1_FrmQuiSuisJe1::c1_FrmQuiSuisJe1(QWidget *parent) : EcranEtape(0, parent)
     Combo2->setEditText(QStringLiteral("Choix: "));
     Combo2->setGeometry(xc, 251, lc, 24);
 
-    etiquette(this, QStringLiteral("Adresse"), xl, 295, 140);
+    libelle(this, nullptr, QStringLiteral("Adresse"), xl, 295, 140, 22);
     Text3 = zone(this, "Text3", xc, 294, lc, 64);
 
-    etiquette(this, QStringLiteral("Ville"), xl, 372, 140);
+    libelle(this, nullptr, QStringLiteral("Ville"), xl, 372, 140, 22);
     Text4 = ligne(this, "Text4", xc, 371, lc);
 
-    etiquette(this, QStringLiteral("Code postal"), xl, 407, 140);
+    libelle(this, nullptr, QStringLiteral("Code postal"), xl, 407, 140, 22);
     Text5 = ligne(this, "Text5", xc, 406, 70);
 
     // Right column: training and experience.
     const int xd = 480, ld = 300;
-    etiquette(this, QStringLiteral("Formation"), xd, 110, ld);
+    libelle(this, nullptr, QStringLiteral("Formation"), xd, 110, ld, 22);
     Text6 = zone(this, "Text6", xd, 134, ld, 84);
 
-    etiquette(this, QStringLiteral("Bac +"), xd, 232, 50);
+    libelle(this, nullptr, QStringLiteral("Bac +"), xd, 232, 50, 22);
     Text7 = ligne(this, "Text7", xd + 54, 231, 50);
-    etiquette(this, QStringLiteral("ans"), xd + 112, 232, 40);
+    libelle(this, nullptr, QStringLiteral("ans"), xd + 112, 232, 40, 22);
 
-    etiquette(this, QStringLiteral("Expérience professionnelle"), xd, 272, ld);
+    libelle(this, nullptr, QStringLiteral("Expérience professionnelle"), xd, 272, ld, 22);
     Text8 = zone(this, "Text8", xd, 296, ld, 134);
 
     FiltreSaisie::poser(Text2, {{FiltreSaisie::Chiffres}});

@@ -3,6 +3,7 @@
 #include "profile/c3_FrmQuiSuisJe3.h"
 #include "profile/logic/Societe.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/FiltreSaisie.h"
 #include "shell/Images.h"
 #include "shell/Messages.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+using Controles::libelle;
 using namespace Formulaire;
 
 c2_FrmQuiSuisJe2::c2_FrmQuiSuisJe2(QWidget *parent) : EcranEtape(1, parent)
@@ -28,14 +30,14 @@ c2_FrmQuiSuisJe2::c2_FrmQuiSuisJe2(QWidget *parent) : EcranEtape(1, parent)
 
     // Left column: the company itself.
     const int xl = 40, xc = 190, lc = 250;
-    etiquette(this, QStringLiteral("Nom"), xl, 110, 140);
+    libelle(this, nullptr, QStringLiteral("Nom"), xl, 110, 140, 22);
     Text6 = ligne(this, "Text6", xc, 109, lc);
 
-    etiquette(this, QStringLiteral("Date de création"), xl, 145, 145);
+    libelle(this, nullptr, QStringLiteral("Date de création"), xl, 145, 145, 22);
     Text2 = ligne(this, "Text2", xc, 144, 100);
-    etiquette(this, QStringLiteral("(format: jj/mm/aaaa)"), xc + 108, 145, 150);
+    libelle(this, nullptr, QStringLiteral("(format: jj/mm/aaaa)"), xc + 108, 145, 150, 22);
 
-    etiquette(this, QStringLiteral("Forme juridique"), xl, 180, 145);
+    libelle(this, nullptr, QStringLiteral("Forme juridique"), xl, 180, 145, 22);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->addItems(Societe::formesJuridiques());
@@ -44,7 +46,7 @@ c2_FrmQuiSuisJe2::c2_FrmQuiSuisJe2(QWidget *parent) : EcranEtape(1, parent)
     Combo1->setGeometry(xc, 179, lc, 24);
     Combo1->installEventFilter(this);
 
-    etiquette(this, QStringLiteral("Objet social (plusieurs choix possibles)"), xl, 220, 400);
+    libelle(this, nullptr, QStringLiteral("Objet social (plusieurs choix possibles)"), xl, 220, 400, 22);
     const char *const objets[4] = {"Artisanal", "Commercial", "Industriel", "Profession libérale"};
     for (int i = 0; i < 4; ++i) {
         ObjetSocial[i] = new QCheckBox(QString::fromUtf8(objets[i]), this);
@@ -52,20 +54,20 @@ c2_FrmQuiSuisJe2::c2_FrmQuiSuisJe2(QWidget *parent) : EcranEtape(1, parent)
         ObjetSocial[i]->setGeometry(xc + (i % 2) * 130, 246 + (i / 2) * 26, 160, 24);
     }
 
-    etiquette(this, QStringLiteral("Activité"), xl, 310, 140);
+    libelle(this, nullptr, QStringLiteral("Activité"), xl, 310, 140, 22);
     Text3 = zone(this, "Text3", xc, 309, lc, 84);
 
     // Right column: the registered office.
     const int xd = 490, xe = 570, ld = 220;
-    QLabel *siege = etiquette(this, QStringLiteral("Siège Social"), xd, 110, 200);
+    QLabel *siege = libelle(this, nullptr, QStringLiteral("Siège Social"), xd, 110, 200, 22);
     QFont gras = siege->font();
     gras.setBold(true);
     siege->setFont(gras);
-    etiquette(this, QStringLiteral("Adresse"), xd, 145, 80);
+    libelle(this, nullptr, QStringLiteral("Adresse"), xd, 145, 80, 22);
     Text8 = zone(this, "Text8", xe, 144, ld, 64);
-    etiquette(this, QStringLiteral("Ville"), xd, 222, 80);
+    libelle(this, nullptr, QStringLiteral("Ville"), xd, 222, 80, 22);
     Text9 = ligne(this, "Text9", xe, 221, ld);
-    etiquette(this, QStringLiteral("Code postal"), xd, 257, 80);
+    libelle(this, nullptr, QStringLiteral("Code postal"), xd, 257, 80, 22);
     Text10 = ligne(this, "Text10", xe, 256, 70);
 
     // The guide on subsidies and exemptions.

@@ -1,5 +1,6 @@
 #include "profile/c3_FrmQuiSuisJe3.h"
 #include "profile/c4_FrmQuiSuisJe4.h"
+#include "shell/Controles.h"
 #include "shell/Graphique.h"
 #include "shell/Images.h"
 
@@ -43,9 +44,7 @@ c3_FrmQuiSuisJe3::c3_FrmQuiSuisJe3(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("c3_FrmQuiSuisJe3"));
     setWindowTitle(QStringLiteral("Subventions"));
-    QFont f;
-    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(9.75);
+    QFont f = Controles::police(9.75);
     setFont(f);
 
     // Rows from top to bottom: innovative company, ACCRE, EDEN, ANVAR.

@@ -1,5 +1,6 @@
 #include "profile/c4_FrmQuiSuisJe4.h"
 #include "profile/PagesGuide.h"
+#include "shell/Controles.h"
 #include "shell/Graphique.h"
 
 #include <QLabel>
@@ -28,9 +29,7 @@ QLabel *creerPage(QWidget *parent, const char *nom, PagesGuide::Page p)
     l->setAutoFillBackground(true);
     l->setStyleSheet(QStringLiteral(
         "QLabel { background: white; color: #202020; border: 1px solid #9aa7b4; padding: 16px 30px 16px 30px; }"));
-    QFont f;
-    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(9.75);
+    QFont f = Controles::police(9.75);
     l->setFont(f);
     l->setGeometry(0, 0, tw(LargeurPage), tw(HauteurPage));
     l->hide();

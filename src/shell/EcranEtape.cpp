@@ -1,5 +1,6 @@
 #include "shell/EcranEtape.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/Graphique.h"
 #include "shell/Images.h"
 #include "shell/Messages.h"
@@ -136,9 +137,7 @@ QWidget *EcranEtape::premierChamp() const
 QLabel *EcranEtape::titre(const QString &texte, int x, int y, int largeur, double points)
 {
     auto *l = new QLabel(texte, this);
-    QFont f;
-    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(points);
+    QFont f = Controles::police(points);
     f.setBold(true);
     l->setFont(f);
     l->setGeometry(x, y, largeur, QFontMetrics(f).height() + 6);

@@ -1,5 +1,6 @@
 #include "shell/a3_FrmLaBarAKo.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/EcranEtape.h"
 #include "shell/Etapes.h"
 #include "shell/Graphique.h"
@@ -28,9 +29,7 @@ constexpr int GauchePuce = 120;
 
 QFont policeLibelle(bool gras)
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(8.25);
+    QFont f = Controles::police(8.25);
     f.setBold(gras);
     return f;
 }

@@ -1,6 +1,7 @@
 #include "shell/b1_FrmDepart.h"
 #include "core/Dates.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/Graphique.h"
 #include "shell/Images.h"
 #include "shell/Messages.h"
@@ -17,9 +18,7 @@ namespace {
 
 QFont policeDepart()
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(14.25);
+    QFont f = Controles::police(14.25);
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/b2_FrmOuvrir.h"
 #include "core/Dates.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/Graphique.h"
 #include "shell/Messages.h"
 #include "shell/a1_FrmMDI.h"
@@ -29,9 +30,7 @@ b2_FrmOuvrir::b2_FrmOuvrir(QWidget *parent) : QWidget(parent)
     LblPjt->setObjectName(QStringLiteral("LblPjt"));
     LblPjt->setGeometry(12, 8, largeur - 24, 20);
 
-    QFont police;
-    police.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    police.setPointSizeF(9.75);
+    QFont police = Controles::police(9.75);
 
     Label1 = new QLabel(QStringLiteral("     Date               Nom du projet"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -1,4 +1,5 @@
 #include "shell/b3_FrmPresentation.h"
+#include "shell/Controles.h"
 #include "shell/Graphique.h"
 #include "shell/Images.h"
 #include "shell/a1_FrmMDI.h"
@@ -26,9 +27,7 @@ QLabel *texte(const QString &html, QWidget *parent)
     l->setWordWrap(true);
     l->setTextFormat(Qt::RichText);
     l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    QFont f;
-    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(10.5);
+    QFont f = Controles::police(10.5);
     l->setFont(f);
     return l;
 }
@@ -138,9 +137,7 @@ b3_FrmPresentation::b3_FrmPresentation(QWidget *parent) : QWidget(parent)
     Onglets->setObjectName(QStringLiteral("Onglets"));
     setStyleSheet(kStyleImage);
 
-    QFont policeBouton;
-    policeBouton.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    policeBouton.setPointSizeF(9.75);
+    QFont policeBouton = Controles::police(9.75);
 
     struct Onglet { const char *titre; QWidget *(*image)(QWidget *); QWidget **picture; const char *nomPicture;
                     QPushButton **bouton; const char *nomBouton; };

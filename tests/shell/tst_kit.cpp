@@ -2,10 +2,12 @@
 #include "TestSupport.h"
 #include "core/Currency.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/Messages.h"
 #include "storage/ErreurSql.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <stdexcept>
@@ -19,6 +21,8 @@ private slots:
     void cleanup();
     void actionRapporte_data();
     void actionRapporte();
+    void grilleNommeeRangeeRemplie_data();
+    void grilleNommeeRangeeRemplie();
 
 private:
     Messages::Script m_script;
@@ -73,6 +77,61 @@ void TstKit::actionRapporte()
     QCOMPARE(m_script.appels.size(), 1);
     QCOMPARE(m_script.appels[0].titre, titre);
     QCOMPARE(m_script.appels[0].texte, texte);
+}
+
+// Figures shown without their thousands separator, whatever blank groups them.
+QString chiffres(const QString &texte)
+{
+    QString t = texte;
+    t.remove(QChar(' ')).remove(QChar(0x00a0)).remove(QChar(0x202f));
+    return t;
+}
+
+// The grid names a row's amounts as the screen asks, places them in reading order (a row to the
+// right of its caption, the years left to right, rows top to bottom) and shows each amount
+// right-aligned with two decimals.
+void TstKit::grilleNommeeRangeeRemplie_data()
+{
+    QTest::addColumn<int>("nommage");
+    QTest::addColumn<QStringList>("noms");
+    QTest::newRow("années") << int(Controles::GrilleMontants::Nommage::Annee) << QStringList{"lblCA1", "lblCA2", "lblCA3"};
+    QTest::newRow("indices") << int(Controles::GrilleMontants::Nommage::Indice) << QStringList{"lblCA(0)", "lblCA(1)", "lblCA(2)"};
+}
+
+void TstKit::grilleNommeeRangeeRemplie()
+{
+    QFETCH(int, nommage);
+    QFETCH(QStringList, noms);
+    QWidget ecran;
+    auto *g = new Controles::GrilleMontants(&ecran, "Grille", 40, 100, Controles::MesuresGrille(),
+                                            Controles::GrilleMontants::Nommage(nommage));
+    g->entetes({"Année 1", "Année 2", "Année 3"});
+    const int ca = g->ajouterLigne("lblCA", QStringLiteral("Chiffre d'affaires"));
+    const int total = g->ajouterLigne("lblTotal", QStringLiteral("Total"), true);
+    QCOMPARE(g->lignes(), 2);
+    // 1234,565 to cents, half to even: 1234,56; 0,005: 0,00; 98765,4321: 98765,43.
+    g->remplir(ca, {*Currency::parse("1234.565"), *Currency::parse("0.005"), *Currency::parse("98765.4321")});
+    g->remplir(total, 2, *Currency::parse("-12.5"));
+    const QStringList attendus = {"1234,56", "0,00", "98765,43"};
+    int xPrecedent = g->legende(ca)->geometry().right();
+    for (int a = 0; a < 3; ++a) {
+        auto *l = ecran.findChild<QLabel *>(noms[a]);
+        QVERIFY2(l, qPrintable(noms[a]));
+        QCOMPARE(l, g->montant(ca, a));
+        QCOMPARE(chiffres(l->text()), attendus[a]);
+        QVERIFY(l->alignment() & Qt::AlignRight);
+        QVERIFY(l->x() > xPrecedent);
+        xPrecedent = l->geometry().right();
+        QVERIFY(g->montant(total, a)->y() > l->y());   // the total row below
+    }
+    QCOMPARE(chiffres(g->montant(total, 0)->text()), QStringLiteral("0,00"));
+    QCOMPARE(chiffres(g->montant(total, 2)->text()), QStringLiteral("-12,50"));
+    QVERIFY(g->montant(total, 2)->font().bold());
+    QVERIFY(!g->montant(ca, 2)->font().bold());
+    // The grid holds its rows: nothing is cut off.
+    QVERIFY(g->rect().contains(g->montant(total, 2)->geometry()));
+    g->vider();
+    QCOMPARE(chiffres(g->montant(ca, 0)->text()), QStringLiteral("0,00"));
 }
 
 QTEST_MAIN(TstKit)

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/Currency.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The controls every screen and dialog is built from, placed at absolute positions (pixels) and
+// named as the screens name them, so that tests and readers find each one by its objectName.
+namespace Controles {
+
+// The name of element i of a control array: "TxtVerse(2)".
+QByteArray nomIndice(const char *nom, int i);
+
+// The program's font: Verdana, DejaVu Sans where Verdana is missing. 0 points keeps the size of
+// the application's font.
+QFont police(double points = 0, bool gras = false);
+// Bold, and at this size when given; an amount's " €" follows it.
+void gras(QWidget *w, double points = 0);
+
+// A caption. `nom` may be null for a caption nothing refers to.
+QLabel *libelle(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur = 20);
+// An amount caption: right-aligned, followed by a " €" label.
+QLabel *montant(QWidget *parent, const char *nom, int x, int y, int largeur, const QString &texte = QStringLiteral("0"));
+QLineEdit *zone(QWidget *parent, const char *nom, int x, int y, int largeur, int longueurMax = 0);
+// An amount box: right-aligned, decimal comma and at most `longueurMax` characters, typed or pasted.
+QLineEdit *zoneMontant(QWidget *parent, const char *nom, int x, int y, int largeur, int longueurMax = 10);
+// A button that Space and Enter activate when it has the focus, never the dialog's default.
+QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur = 26);
+QFrame *cadre(QWidget *parent, const char *nom, int x, int y, int largeur, int hauteur);
+
+// A caption and its amount on one line: the caption from x, the amount (with its " €") right-
+// aligned in the next `largeurMontant` pixels.
+struct LegendeMontant {
+    QLabel *legende;
+    QLabel *montant;
+    void afficher(Currency valeur) const;   // two decimals
+};
+LegendeMontant legendeEtMontant(QWidget *parent, const char *nomLegende, const QString &texte, const char *nomMontant,
+                                int x, int y, int largeurLegende, int largeurMontant);
+
+// A grid of amounts: one row per caption, one column per year, each amount a label aligned right
+// showing two decimals. A row's amounts are named after the row as the screen names them:
+// "lblCA" gives lblCA1, lblCA2, lblCA3 (Nommage::Annee) or lblCA(0), lblCA(1), lblCA(2)
+// (Nommage::Indice). The grid is a child widget placed at (x, y) that sizes itself to its rows.
+//
+//     auto *g = new Controles::GrilleMontants(this, "GrilleResultat", 40, 120);
+//     g->entetes({"Année 1", "Année 2", "Année 3"});
+//     const int ca = g->ajouterLigne("lblCA", "Chiffre d'affaires");
+//     g->remplir(ca, {r.ca[0], r.ca[1], r.ca[2]});
+struct MesuresGrille {
+    int largeurLegende = 260;   // the captions' column
+    int largeurColonne = 110;   // each year's column
+    int hauteurLigne = 24;
+    int annees = 3;
+};
+
+class GrilleMontants : public QWidget {
+    Q_OBJECT
+public:
+    enum class Nommage { Annee, Indice };
+    using Mesures = MesuresGrille;
+
+    GrilleMontants(QWidget *parent, const char *nom, int x, int y, Mesures mesures = Mesures(),
+                   Nommage nommage = Nommage::Annee);
+
+    // The captions above the columns, one per year.
+    void entetes(const QStringList &textes);
+    // Adds a row (every amount 0,00) and returns its number. `nom` names its amounts; the caption
+    // is named `nom` followed by "Legende". A total row is bold.
+    int ajouterLigne(const char *nom, const QString &legende, bool total = false);
+
+    int lignes() const { return int(m_legendes.size()); }
+    int annees() const { return m_mesures.annees; }
+    QLabel *legende(int ligne) const { return m_legendes[ligne]; }
+    QLabel *montant(int ligne, int annee) const { return m_montants[ligne][annee]; }
+
+    void remplir(int ligne, int annee, Currency valeur);
+    // One value per year, from the first; years without a value are left as they are.
+    void remplir(int ligne, const std::vector<Currency> &valeurs);
+    // Every amount back to 0,00.
+    void vider();
+
+private:
+    void placer();
+    Mesures m_mesures;
+    Nommage m_nommage;
+    QVector<QLabel *> m_entetes;
+    QVector<QLabel *> m_legendes;
+    QVector<QVector<QLabel *>> m_montants;
+};
+
+} // namespace Controles
