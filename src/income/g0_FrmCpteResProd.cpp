@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <limits>
 
+using namespace Controles;
 using namespace OutilsPassif;
 
 namespace {
@@ -32,11 +33,7 @@ QGroupBox *groupe(QWidget *parent, const char *nom, const QString &titre, int x,
 
 QLabel *valeur(QWidget *parent, const char *nom, int x, int y, int largeur, const QString &texte = QString())
 {
-    QLabel *l = label(parent, nom, texte, x, y, largeur, 22);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
+    return caseMontant(parent, nom, x, y, largeur, 22, texte);
 }
 
 QLineEdit *zoneEntier(QWidget *parent, const char *nom, int x, int y, int largeur, int longueurMax)
@@ -73,9 +70,9 @@ g0_FrmCpteResProd::g0_FrmCpteResProd(QWidget *parent) : EcranEtape(5, parent)
 
     // Left column: the product menu, the selected product and the services.
     frm_select_pdt = groupe(this, "frm_select_pdt", QStringLiteral("Menu produits"), 20, 74, 540, 84);
-    Label11 = label(frm_select_pdt, "Label11", QStringLiteral("Ajout de produit"), 12, 24, 200);
+    Label11 = libelle(frm_select_pdt, "Label11", QStringLiteral("Ajout de produit"), 12, 24, 200);
     txtGetpdt = zoneEntier(frm_select_pdt, "txtGetpdt", 230, 22, 40, 1);
-    Label16 = label(frm_select_pdt, "Label16", QStringLiteral("Sélectionner le produit :"), 12, 52, 200);
+    Label16 = libelle(frm_select_pdt, "Label16", QStringLiteral("Sélectionner le produit :"), 12, 52, 200);
     Combo1 = new QComboBox(frm_select_pdt);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(230, 50, 290, 24);
@@ -83,71 +80,71 @@ g0_FrmCpteResProd::g0_FrmCpteResProd(QWidget *parent) : EcranEtape(5, parent)
 
     frm_Produits = groupe(this, "frm_Produits", QStringLiteral("Produits"), 20, 164, 540, 262);
     const int xl = 12, xz = 300, lz = 110, xp = 420;
-    Label15_0 = label(frm_Produits, "Label15(0)", QStringLiteral("Nom du produit"), xl, 26, 280);
+    Label15_0 = libelle(frm_Produits, "Label15(0)", QStringLiteral("Nom du produit"), xl, 26, 280);
     txtGetNom = zone(frm_Produits, "txtGetNom", xz, 24, 220, Produits::longueurNomMax());
-    Label15_1 = label(frm_Produits, "Label15(1)", QStringLiteral("Prix de vente unitaire HT"), xl, 56, 280);
+    Label15_1 = libelle(frm_Produits, "Label15(1)", QStringLiteral("Prix de vente unitaire HT"), xl, 56, 280);
     txtGetPU = zoneMontant(frm_Produits, "txtGetPU", xz, 54, lz, 20);
     Label2 = valeur(frm_Produits, "Label2", xp, 55, 70);
-    Label7 = label(frm_Produits, "Label7", QStringLiteral("%"), xp + 74, 56, 20);
-    cout1 = label(frm_Produits, "cout1", QStringLiteral("Coût de revient unitaire HT"), xl, 86, 280);
+    Label7 = libelle(frm_Produits, "Label7", QStringLiteral("%"), xp + 74, 56, 20);
+    cout1 = libelle(frm_Produits, "cout1", QStringLiteral("Coût de revient unitaire HT"), xl, 86, 280);
     txtGetCU = zoneMontant(frm_Produits, "txtGetCU", xz, 84, lz, 20);
     Label3 = valeur(frm_Produits, "Label3", xp, 85, 70);
-    Label10 = label(frm_Produits, "Label10", QStringLiteral("%"), xp + 74, 86, 20);
-    marge1 = label(frm_Produits, "marge1", QStringLiteral("Marge unitaire"), xl, 116, 280);
+    Label10 = libelle(frm_Produits, "Label10", QStringLiteral("%"), xp + 74, 86, 20);
+    marge1 = libelle(frm_Produits, "marge1", QStringLiteral("Marge unitaire"), xl, 116, 280);
     lbl_MU = valeur(frm_Produits, "lbl_MU", xz, 115, lz, QStringLiteral("0"));
     lblGetMU100 = valeur(frm_Produits, "lblGetMU100", xp, 115, 70);
-    Label12 = label(frm_Produits, "Label12", QStringLiteral("%"), xp + 74, 116, 20);
-    qtit = label(frm_Produits, "qtit\\3511", QStringLiteral("Quantité vendue par mois (prévisionnelle)"), xl, 146, 285);
+    Label12 = libelle(frm_Produits, "Label12", QStringLiteral("%"), xp + 74, 116, 20);
+    qtit = libelle(frm_Produits, "qtit\\3511", QStringLiteral("Quantité vendue par mois (prévisionnelle)"), xl, 146, 285);
     txtGetQV = zoneEntier(frm_Produits, "txtGetQV", xz, 144, lz, 9);
-    ca1 = label(frm_Produits, "ca1", QStringLiteral("CA total mensuel HT (prévisionnel)"), xl, 176, 280);
+    ca1 = libelle(frm_Produits, "ca1", QStringLiteral("CA total mensuel HT (prévisionnel)"), xl, 176, 280);
     Lbl_CATP = valeur(frm_Produits, "Lbl_CATP", xz, 175, lz);
-    Label8 = label(frm_Produits, "Label8", QStringLiteral("Marge mensuelle HT (prévisionnelle)"), xl, 206, 280);
+    Label8 = libelle(frm_Produits, "Label8", QStringLiteral("Marge mensuelle HT (prévisionnelle)"), xl, 206, 280);
     Lbl_MP = valeur(frm_Produits, "Lbl_MP", xz, 205, lz);
     Command1 = bouton(frm_Produits, "Command1", QStringLiteral("Supprimer le produit"), xl, 232, 180, 24);
 
     frm_Services = groupe(this, "frm_Services", QStringLiteral("Prestation de services"), 20, 432, 540, 116);
-    Label5 = label(frm_Services, "Label5", QStringLiteral("Nombre d'heures mensuel"), xl, 26, 280);
+    Label5 = libelle(frm_Services, "Label5", QStringLiteral("Nombre d'heures mensuel"), xl, 26, 280);
     txtGetNH = zoneEntier(frm_Services, "txtGetNH", xz, 24, lz, 9);
-    Label6 = label(frm_Services, "Label6", QStringLiteral("Taux horaire facturé HT"), xl, 56, 280);
+    Label6 = libelle(frm_Services, "Label6", QStringLiteral("Taux horaire facturé HT"), xl, 56, 280);
     txtGetTH = zoneMontant(frm_Services, "txtGetTH", xz, 54, lz, 20);
-    Label9 = label(frm_Services, "Label9", QStringLiteral("CA total (prévisionnel)"), xl, 86, 280);
+    Label9 = libelle(frm_Services, "Label9", QStringLiteral("CA total (prévisionnel)"), xl, 86, 280);
     lblCAS = valeur(frm_Services, "lblCAS", xz, 85, lz, QStringLiteral("0"));
 
     // Right column: the monthly summary, the subsidies and the turnover of the three years.
     const int xd = 580;
     frm_Total = groupe(this, "frm_Total", QStringLiteral("Resultat mensuel"), xd, 74, 560, 116);
-    Label4 = label(frm_Total, "Label4", QStringLiteral("Taux de marge moyen sur tous les produits:"), 12, 26, 380);
+    Label4 = libelle(frm_Total, "Label4", QStringLiteral("Taux de marge moyen sur tous les produits:"), 12, 26, 380);
     lbl_tmm = valeur(frm_Total, "lbl_tmm", 400, 25, 140);
-    Label13 = label(frm_Total, "Label13", QStringLiteral("CA moyen sur tous les produits:"), 12, 56, 380);
+    Label13 = libelle(frm_Total, "Label13", QStringLiteral("CA moyen sur tous les produits:"), 12, 56, 380);
     lbl_camp = valeur(frm_Total, "lbl_camp", 400, 55, 140);
-    Label14 = label(frm_Total, "Label14", QStringLiteral("CA Total sur tous les produits et services:"), 12, 86, 380);
+    Label14 = libelle(frm_Total, "Label14", QStringLiteral("CA Total sur tous les produits et services:"), 12, 86, 380);
     lbl_catps = valeur(frm_Total, "lbl_catps", 400, 85, 140);
 
-    Label21 = label(this, "Label21", QStringLiteral("Vos subventions "), xd, 200, 300, 22);
+    Label21 = libelle(this, "Label21", QStringLiteral("Vos subventions "), xd, 200, 300, 22);
     gras(Label21, 10);
-    Label25 = label(this, "Label25", QStringLiteral("Montant des subventions non remboursables:"), xd, 226, 400);
+    Label25 = libelle(this, "Label25", QStringLiteral("Montant des subventions non remboursables:"), xd, 226, 400);
     const int xa[3] = {xd + 20, xd + 200, xd + 380};
-    Label28 = label(this, "Label28", QStringLiteral("Année 1"), xa[0], 252, 140);
-    Label27 = label(this, "Label27", QStringLiteral("Année 2"), xa[1], 252, 140);
-    Label26 = label(this, "Label26", QStringLiteral("Année 3"), xa[2], 252, 140);
+    Label28 = libelle(this, "Label28", QStringLiteral("Année 1"), xa[0], 252, 140);
+    Label27 = libelle(this, "Label27", QStringLiteral("Année 2"), xa[1], 252, 140);
+    Label26 = libelle(this, "Label26", QStringLiteral("Année 3"), xa[2], 252, 140);
     txtGetSub1 = zoneMontant(this, "txtGetSub1", xa[0], 274, 140, 20);
     txtGetSub2 = zoneMontant(this, "txtGetSub2", xa[1], 274, 140, 20);
     txtGetSub3 = zoneMontant(this, "txtGetSub3", xa[2], 274, 140, 20);
 
-    Label24 = label(this, "Label24", QStringLiteral("Votre CA:"), xd, 314, 300, 22);
+    Label24 = libelle(this, "Label24", QStringLiteral("Votre CA:"), xd, 314, 300, 22);
     gras(Label24, 10);
     frm_evolutionCa = groupe(this, "frm_evolutionCa", QStringLiteral("Evolution du CA sur 3 ans en pourcentage"), xd,
                              340, 560, 110);
-    Label17 = label(frm_evolutionCa, "Label17", QStringLiteral("Année 1"), 12, 26, 120);
-    Label18 = label(frm_evolutionCa, "Label18", QStringLiteral("Année 2"), 202, 26, 120);
-    Label19 = label(frm_evolutionCa, "Label19", QStringLiteral("Année 3"), 392, 26, 120);
+    Label17 = libelle(frm_evolutionCa, "Label17", QStringLiteral("Année 1"), 12, 26, 120);
+    Label18 = libelle(frm_evolutionCa, "Label18", QStringLiteral("Année 2"), 202, 26, 120);
+    Label19 = libelle(frm_evolutionCa, "Label19", QStringLiteral("Année 3"), 392, 26, 120);
     lbl_EvolCa1 = valeur(frm_evolutionCa, "lbl_EvolCa1", 12, 50, 140);
     lbl_EvolCa2 = valeur(frm_evolutionCa, "lbl_EvolCa2", 202, 50, 140);
     lbl_EvolCa3 = valeur(frm_evolutionCa, "lbl_EvolCa3", 392, 50, 140);
     txtGetEvolTx1 = zoneMontant(frm_evolutionCa, "txtGetEvolTx1", 130, 78, 60, 8);
-    Label20 = label(frm_evolutionCa, "Label20", QStringLiteral("%"), 194, 80, 16);
+    Label20 = libelle(frm_evolutionCa, "Label20", QStringLiteral("%"), 194, 80, 16);
     txtGetEvolTx2 = zoneMontant(frm_evolutionCa, "txtGetEvolTx2", 320, 78, 60, 8);
-    Label23 = label(frm_evolutionCa, "Label23", QStringLiteral("%"), 384, 80, 16);
+    Label23 = libelle(frm_evolutionCa, "Label23", QStringLiteral("%"), 384, 80, 16);
 
     for (QLineEdit *z : {txtGetPU, txtGetCU, txtGetQV, txtGetNH, txtGetTH, txtGetSub1, txtGetSub2, txtGetSub3,
                          txtGetEvolTx1, txtGetEvolTx2})

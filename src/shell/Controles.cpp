@@ -53,6 +53,15 @@ QLabel *montant(QWidget *parent, const char *nom, int x, int y, int largeur, con
     return l;
 }
 
+QLabel *caseMontant(QWidget *parent, const char *nom, int x, int y, int largeur, int hauteur, const QString &texte)
+{
+    QLabel *l = libelle(parent, nom, texte, x, y, largeur, hauteur);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
 QLineEdit *zone(QWidget *parent, const char *nom, int x, int y, int largeur, int longueurMax)
 {
     auto *z = new QLineEdit(parent);

@@ -32,6 +32,9 @@ void gras(QWidget *w, double points = 0);
 QLabel *libelle(QWidget *parent, const char *nom, const QString &texte, int x, int y, int largeur, int hauteur = 20);
 // An amount caption: right-aligned, followed by a " €" label.
 QLabel *montant(QWidget *parent, const char *nom, int x, int y, int largeur, const QString &texte = QStringLiteral("0"));
+// A computed amount in a sunken panel, right-aligned: it looks read-only.
+QLabel *caseMontant(QWidget *parent, const char *nom, int x, int y, int largeur, int hauteur = 24,
+                    const QString &texte = QStringLiteral("0,00"));
 QLineEdit *zone(QWidget *parent, const char *nom, int x, int y, int largeur, int longueurMax = 0);
 // An amount box: right-aligned, decimal comma and at most `longueurMax` characters, typed or pasted.
 QLineEdit *zoneMontant(QWidget *parent, const char *nom, int x, int y, int largeur, int longueurMax = 10);

@@ -1,6 +1,7 @@
 #include "shell/DialogueLignes.h"
 #include "core/Nombres.h"
 #include "shell/Action.h"
+#include "shell/Controles.h"
 #include "shell/Messages.h"
 
 #include <QCheckBox>
@@ -26,13 +27,7 @@ void DialogueLignes::poserLigne(QLineEdit *ht, QLineEdit *ttc)
 
 QLabel *DialogueLignes::caseTotal(const char *nom, int x, int y, int largeur)
 {
-    auto *v = new QLabel(QStringLiteral("0,00"), this);
-    v->setObjectName(QLatin1String(nom));
-    v->setGeometry(x, y, largeur, 24);
-    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    v->setFrameShape(QFrame::Panel);
-    v->setFrameShadow(QFrame::Sunken);
-    return v;
+    return Controles::caseMontant(this, nom, x, y, largeur);
 }
 
 QPushButton *DialogueLignes::boutonValider(int largeurDialogue, int y)
