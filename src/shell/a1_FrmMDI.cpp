@@ -208,7 +208,7 @@ void a1_FrmMDI::afficherListe()
         m_liste->load();
     }
     m_liste->parentWidget()->raise();
-    m_liste->setFocus();
+    m_liste->LstPjt->setFocus();
 }
 
 void a1_FrmMDI::ouvrirSimulation()

@@ -336,6 +336,8 @@ void TstClavier::presentationFermee()
     m_w->depart()->CmdOpenPjt->click();
     QApplication::processEvents();
     QVERIFY(m_w->liste());
+    // The list opens with the focus in it: the arrows choose a line, Enter opens it.
+    QCOMPARE(focus(), static_cast<QWidget *>(m_w->liste()->LstPjt));
     m_w->depart()->CmdPresentVentorel->click();
     QApplication::processEvents();
     m_w->presentation()->CmdRetour1->click();
