@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 using Graphique::tw;
 
@@ -138,6 +139,12 @@ void a1_FrmMDI::demarrer()
         Messages::information(this, QStringLiteral("Message"), Base::messageOuverture(m_ouverture),
                               Messages::Icone::Critique);
         afficherDepart();
+        break;
+    case Base::Etat::DejaOuverte:
+        // Another copy holds the file: this one has nothing to show, so it ends once told.
+        Messages::information(this, QStringLiteral("Attention !"), Base::messageOuverture(m_ouverture),
+                              Messages::Icone::Avertissement);
+        QTimer::singleShot(0, this, &QWidget::close);
         break;
     default:
         Messages::information(this, QStringLiteral("Attention !"), Base::messageOuverture(m_ouverture),

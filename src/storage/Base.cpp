@@ -153,6 +153,18 @@ Ouverture ouvrir(const QString &chemin)
     return o;
 }
 
+QString cheminEntier(const QString &chemin)
+{
+    // A word joiner after each separator: a line may otherwise break after a slash or a hyphen.
+    QString r;
+    for (const QChar c : chemin) {
+        r += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('-') || c == QLatin1Char(' '))
+            r += QChar(0x2060);
+    }
+    return r;
+}
+
 QString messageOuverture(const Ouverture &o)
 {
     switch (o.etat) {
@@ -162,8 +174,9 @@ QString messageOuverture(const Ouverture &o)
     case Etat::EchecCreation:
         return o.detail;
     case Etat::DejaOuverte:
-        return QStringLiteral("Ventorel est déjà ouvert sur ce fichier dans une autre fenêtre : ") + o.chemin
-               + QStringLiteral("\nFermez l'autre fenêtre de Ventorel, puis relancez le programme.");
+        return QStringLiteral("Ventorel est déjà ouvert sur ce fichier dans une autre fenêtre :\n") + cheminEntier(o.chemin)
+               + QStringLiteral("\n\nFermez l'autre fenêtre de Ventorel, puis relancez le programme. Cette fenêtre-ci "
+                                "va se fermer.");
     case Etat::AutreProgramme:
         return QStringLiteral("Probleme de base de données : ") + o.chemin
                + QStringLiteral("\nCe fichier appartient à un autre programme ; il n'a pas été modifié.");

@@ -48,6 +48,8 @@ bool estOuverte();
 QString chemin();
 QSqlDatabase connexion();
 
+// A file's path as a message shows it on a line of its own: nowhere may the line break inside it.
+QString cheminEntier(const QString &chemin);
 // French message for a refused opening, for the start-up box.
 QString messageOuverture(const Ouverture &o);
 

@@ -10,6 +10,9 @@
 #include "storage/VG.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextBoundaryFinder>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -22,6 +25,7 @@ private slots:
     void cleanup();
     void premierLancementPuisRelance();
     void fichierRefuse();
+    void secondeCopieSeFerme();
     void nouvelleSimulation();
     void nomVideOuAnnule_data();
     void nomVideOuAnnule();
@@ -83,6 +87,41 @@ void TstDemarrage::fichierRefuse()
     QCOMPARE(m_script.appels[0].texte, QStringLiteral("Probleme de base de données : ") + QFileInfo(chemin()).absoluteFilePath());
     QVERIFY(w.logo());
     QVERIFY(!w.depart());                          // the start screen is not shown
+}
+
+void TstDemarrage::secondeCopieSeFerme()
+{
+    {
+        QCOMPARE(Base::ouvrir(chemin()).etat, Base::Etat::Creee);
+        Base::fermer();
+    }
+    // Another copy of the program holds the file.
+    QProcess autre;
+    autre.start(QStringLiteral(TENIR_BASE), {chemin()});
+    QVERIFY(autre.waitForStarted(5000) && autre.waitForReadyRead(10000));
+    QVERIFY(autre.readLine().startsWith("OUVERT"));
+
+    a1_FrmMDI w(chemin());
+    w.show();
+    QCOMPARE(w.ouverture().etat, Base::Etat::DejaOuverte);
+    QCOMPARE(m_script.appels.size(), 1);
+    QCOMPARE(m_script.appels[0].titre, QStringLiteral("Attention !"));
+    // The path stands on a line of its own, whole: no place inside it where the line may break.
+    const QStringList lignes = Messages::enParagraphes(m_script.appels[0].texte).split(QLatin1Char('\n'));
+    QVERIFY(lignes.size() >= 3);
+    const QString ligne = lignes[1];
+    QCOMPARE(QString(ligne).remove(QChar(0x2060)), QFileInfo(chemin()).absoluteFilePath());
+    QTextBoundaryFinder coupures(QTextBoundaryFinder::Line, ligne);
+    int places = 0;
+    for (qsizetype p = coupures.toNextBoundary(); p > 0 && p < ligne.size(); p = coupures.toNextBoundary())
+        ++places;
+    QCOMPARE(places, 0);
+    // Then this copy closes: no empty window is left.
+    QTRY_VERIFY(!w.isVisible());
+    QVERIFY(!w.depart());
+
+    autre.closeWriteChannel();
+    QVERIFY(autre.waitForFinished(5000));
 }
 
 void TstDemarrage::nouvelleSimulation()
