@@ -6,10 +6,10 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 dir=build
-flags=""
+flags="-DVENTOREL_WERROR=ON"           # no compiler warning gets in
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build-asan
-    flags="-DVENTOREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+    flags="$flags -DVENTOREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 fi
 # shellcheck disable=SC2086
 cmake -S . -B "$dir" $flags >/dev/null
