@@ -8,6 +8,7 @@
 #include "balance/e3_FrmBilanPassifApp.h"
 #include "balance/e3_FrmBilanPassifFrn.h"
 #include "balance/e4_FrmBilanPassifEmp.h"
+#include "income/g0_FrmCpteResProd.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
@@ -88,7 +89,7 @@ private:
     // A new window on a file holding no simulation.
     void ouvrirSansSimulation() { ouvrirFenetre(m_vide); }
     QString m_vide;
-    QString m_modeles[4];
+    QString m_modeles[6];   // steps 0 to 3, and 5 with one product
     bool refuse() const;
 };
 
@@ -99,7 +100,7 @@ void TstSaisies::initTestCase()
     ouvrirFenetre();
     fermerFenetre();
     m_vide = garderBase(QStringLiteral("vide"));
-    for (int etape = 0; etape < 4; ++etape) {
+    for (int etape : {0, 1, 2, 3, 5}) {
         ouvrirFenetre(m_vide);
         marcherJusquA(etape);
         fermerFenetre();
@@ -161,6 +162,15 @@ void TstSaisies::marcherJusquA(int etape)
         return;
     avancer();
     QCOMPARE(ecran()->index(), 3);
+    if (etape == 3)
+        return;
+    avancer();
+    QCOMPARE(ecran()->index(), 4);
+    avancer();
+    QCOMPARE(ecran()->index(), 5);
+    // One product to type into.
+    QTest::keyClicks(trouver<g0_FrmCpteResProd>(ecran())->txtGetpdt, QStringLiteral("1"));
+    m_script.appels.clear();
 }
 
 // ---- Texts: apostrophes, quotes and SQL in every kind of text box ---------------------------
@@ -174,10 +184,12 @@ void TstSaisies::textes_data()
     const QString oreal = QStringLiteral("L'Oréal");
     const QString guillemets = QStringLiteral("Le \"Fournil\" d'Éric");
     for (const char *c : {"projet", "nom", "prenom", "ville", "adresse", "societe", "activite", "immo", "associe",
-                          "fournisseur", "banque"}) {
+                          "fournisseur", "banque", "produit"}) {
         const QString champ = QString::fromLatin1(c);
         QTest::addRow("%s apostrophe collee", c) << champ << oreal << false << oreal;
-        QTest::addRow("%s injection collee", c) << champ << INJECTION << false << INJECTION;
+        // The product name box holds the column's 20 characters.
+        QTest::addRow("%s injection collee", c) << champ << INJECTION << false
+                                                 << (champ == "produit" ? INJECTION.left(20) : INJECTION);
         // The address, associate, supplier and bank boxes turn a typed apostrophe into a blank.
         const bool filtre = champ == "adresse" || champ == "associe" || champ == "fournisseur" || champ == "banque";
         QTest::addRow("%s guillemets tapes", c) << champ << guillemets << true
@@ -225,6 +237,11 @@ void TstSaisies::textes()
         avancer();
         QCOMPARE(lire(champ == "societe" ? "SELECT PJT_nom_societe FROM projet WHERE PJT_id = ?"
                                          : "SELECT PJT_activite FROM projet WHERE PJT_id = ?"), attendu);
+    } else if (champ == "produit") {
+        allerA(5);
+        entrer(trouver<g0_FrmCpteResProd>(ecran())->txtGetNom, texte, tape);
+        QCOMPARE(Sql::valeur("SELECT PDT_nom FROM produit").toString(), attendu);
+        QCOMPARE(trouver<g0_FrmCpteResProd>(ecran())->Combo1->currentText(), attendu);
     } else if (champ == "immo") {
         allerA(2);
         auto *etape = trouver<d1_FrmBilanActif>(ecran());
@@ -288,7 +305,7 @@ void TstSaisies::montants_data()
     QTest::addColumn<QString>("texte");
     QTest::addColumn<bool>("tape");
     QTest::addColumn<QString>("attendu");    // the stored amount, or "REFUS" (message, nothing written)
-    for (const char *nom : {"tresorerie", "corporel", "actions", "fournisseur", "emprunt"}) {
+    for (const char *nom : {"tresorerie", "corporel", "actions", "fournisseur", "emprunt", "prix", "subvention"}) {
         const QString champ = QString::fromLatin1(nom);
         const QByteArray c = champ.toLatin1();
         QTest::addRow("%s ordinaire tape", c.constData()) << champ << "1234,56" << true << "1234.56";
@@ -317,7 +334,8 @@ void TstSaisies::montants()
     QFETCH(bool, tape);
     QFETCH(QString, attendu);
     const bool passif = champ == "fournisseur" || champ == "emprunt";
-    allerA(passif ? 3 : 2);
+    const bool produits = champ == "prix" || champ == "subvention";
+    allerA(produits ? 5 : passif ? 3 : 2);
     auto *etape = trouver<d1_FrmBilanActif>(ecran());
     m_script.appels.clear();
     Currency stocke;
@@ -344,7 +362,14 @@ void TstSaisies::montants()
         d->cmdvalidEmp->click();
         stocke = Base::monnaie(Sql::valeur("SELECT EMT_montant FROM emprunt"));
     }
-    if (passif) {
+    if (champ == "prix") {
+        entrer(trouver<g0_FrmCpteResProd>(ecran())->txtGetPU, texte, tape);
+        stocke = Base::monnaie(Sql::valeur("SELECT PDT_prix_de_vente FROM produit"));
+    } else if (champ == "subvention") {
+        entrer(trouver<g0_FrmCpteResProd>(ecran())->txtGetSub3, texte, tape);
+        stocke = Base::monnaie(Sql::valeur("SELECT CDR_subvention FROM compte_resultat WHERE CDR_id = ?", {VG.CDR_id + 2}));
+    }
+    if (passif || produits) {
     } else if (champ == "tresorerie") {
         entrer(etape->txtGetNomP, texte, tape);
         avancer();
