@@ -33,21 +33,6 @@ void SaisieApostrophe(int &Touche)
         Touche = ' ';
 }
 
-void SaisieDate(int Position, int &Touche)
-{
-    switch (Position) {
-    case 0: case 1: case 3: case 4: case 6: case 7: case 8: case 9:
-        SaisieChiffres(Touche);
-        break;
-    case 2: case 5:
-        SaisieBarre(Touche);
-        break;
-    default:
-        if (Touche != Retour)
-            Touche = 0;
-    }
-}
-
 std::optional<TexteSaisi> SaisieDate(const QString &Texte, int Debut, int Fin, int Touche)
 {
     Debut = qBound(0, Debut, int(Texte.size()));

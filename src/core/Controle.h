@@ -17,9 +17,6 @@ void SaisieChiffres(int &Touche);
 void SaisieLongueur(int longueurTexte, int longueurSelection, int Longueur, int &Touche);
 void SaisieBarre(int &Touche);
 void SaisieApostrophe(int &Touche);
-// "dd/mm/yyyy" mask by caret position.
-void SaisieDate(int Position, int &Touche);
-
 // A key typed into a "dd/mm/yyyy" box whose text is `Texte`, replacing [Debut, Fin) (the
 // selection; Debut == Fin is the caret). The ways a French user types a date all give
 // "dd/mm/yyyy": "1/3/2027" (a slash after one digit puts a 0 before it), "01032027" (a digit after

@@ -166,7 +166,7 @@ void TstTextes::lectureSaisies()
 
 void TstTextes::filtres_data()
 {
-    // filtre: chiffres, barre, apostrophe, date@pos, decimale, longueur (texte, selection, max)
+    // filtre: chiffres, barre, apostrophe, decimale, longueur (texte, selection, max)
     QTest::addColumn<QString>("filtre");
     QTest::addColumn<int>("touche");
     QTest::addColumn<QString>("texte");
@@ -181,14 +181,6 @@ void TstTextes::filtres_data()
     QTest::newRow("barre: retour") << "barre" << 8 << "" << 0 << 8;
     QTest::newRow("apostrophe devient blanc") << "apostrophe" << int('\'') << "" << 0 << int(' ');
     QTest::newRow("apostrophe: autre touche") << "apostrophe" << int('e') << "" << 0 << int('e');
-    QTest::newRow("date 0 chiffre") << "date" << int('1') << "" << 0 << int('1');
-    QTest::newRow("date 2 barre") << "date" << int('/') << "" << 2 << int('/');
-    QTest::newRow("date 2 chiffre refuse") << "date" << int('3') << "" << 2 << 0;
-    QTest::newRow("date 5 barre") << "date" << int('/') << "" << 5 << int('/');
-    QTest::newRow("date 9 chiffre") << "date" << int('6') << "" << 9 << int('6');
-    QTest::newRow("date 9 barre refusee") << "date" << int('/') << "" << 9 << 0;
-    QTest::newRow("date 10 chiffre refuse") << "date" << int('1') << "" << 10 << 0;
-    QTest::newRow("date 10 retour") << "date" << 8 << "" << 10 << 8;
     QTest::newRow("decimale: chiffre") << "decimale" << int('4') << "12,5" << 0 << int('4');
     QTest::newRow("decimale: point devient virgule") << "decimale" << int('.') << "12" << 0 << int(',');
     QTest::newRow("decimale: virgule") << "decimale" << int(',') << "12" << 0 << int(',');
@@ -214,7 +206,6 @@ void TstTextes::filtres()
     if (filtre == "chiffres") Controle::SaisieChiffres(touche);
     else if (filtre == "barre") Controle::SaisieBarre(touche);
     else if (filtre == "apostrophe") Controle::SaisieApostrophe(touche);
-    else if (filtre == "date") Controle::SaisieDate(position, touche);
     else if (filtre == "decimale") Controle::SaisieDecimale(touche, texte);
     else if (filtre == "longueur") Controle::SaisieLongueur(int(texte.size()), position, 5, touche);
     QCOMPARE(touche, attendu);
@@ -249,6 +240,12 @@ void TstTextes::saisieDate_data()
     QTest::newRow("chiffre dans un mois entier") << "01/03/2027" << 4 << 4 << int('5') << "refus" << 0;
     QTest::newRow("retour") << "01/03" << 5 << 5 << 8 << "01/0" << 4;
     QTest::newRow("retour sur une selection") << "01/03/2027" << 0 << 10 << 8 << "" << 0;
+    // A slash closes the month as it closes the day; the year takes its fourth digit but no slash;
+    // backspace at the end of a whole date takes back the last digit of the year.
+    QTest::newRow("barre apres un mois entier") << "01/03" << 5 << 5 << int('/') << "01/03/" << 6;
+    QTest::newRow("quatrieme chiffre de l'annee") << "01/03/202" << 9 << 9 << int('6') << "01/03/2026" << 10;
+    QTest::newRow("barre dans l'annee") << "01/03/202" << 9 << 9 << int('/') << "refus" << 0;
+    QTest::newRow("retour apres l'annee") << "01/03/2027" << 10 << 10 << 8 << "01/03/202" << 9;
 }
 
 void TstTextes::saisieDate()
