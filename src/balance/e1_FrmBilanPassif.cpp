@@ -116,11 +116,10 @@ std::optional<Passif::Montants> e1_FrmBilanPassif::MAJChampsPassif(QWidget *MaFe
 
 void e1_FrmBilanPassif::charger() { MAJChampsPassif(this); }
 
-void e1_FrmBilanPassif::actualiser() { MAJChampsPassif(this); }
-
 template <class Dialogue> void e1_FrmBilanPassif::ouvrir(Dialogue *d)
 {
-    // Each save or delete in the dialog refreshes every amount, the total included.
+    // Each save or delete in the dialog refreshes every amount, the total included, at once: the
+    // one refresh path, so that closing the dialog reads nothing again.
     connect(d, &Dialogue::passifModifie, this, [this] { MAJChampsPassif(this); });
     ouvrirDialogue(d);
 }

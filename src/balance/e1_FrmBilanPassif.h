@@ -37,7 +37,6 @@ public:
 
 protected:
     void charger() override;
-    void actualiser() override;
 
 private:
     template <class Dialogue> void ouvrir(Dialogue *d);

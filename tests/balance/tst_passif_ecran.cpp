@@ -148,6 +148,13 @@ void TstPassifEcran::passifTropGrandPourEtreAdditionne()
     QCOMPARE(p.script.appels[0].texte, QStringLiteral("Les montants du passif sont trop grands pour être additionnés."));
     QCOMPARE(e->LblMontantEmp->text(), QStringLiteral("0"));
     QCOMPARE(e->LblTotalPassif->text(), QStringLiteral("0"));
+    // A dialog closed without a change refreshes nothing: the user is not told a second time.
+    e->CmdFrn->click();
+    auto *d = p.fenetre->findChild<e3_FrmBilanPassifFrn *>();
+    QVERIFY(d);
+    d->reject();
+    QTRY_VERIFY(!p.fenetre->findChild<e3_FrmBilanPassifFrn *>());
+    QCOMPARE(p.script.appels.size(), 1);
 }
 
 void TstPassifEcran::dialogueRafraichitLeTotal()
