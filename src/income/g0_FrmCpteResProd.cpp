@@ -58,6 +58,16 @@ std::optional<int> lireEntier(const QString &texte)
 
 QString general(Currency c) { return Nombres::general(c); }
 
+// An amount or rate box as it is being typed: a box holding only the decimal comma (the user
+// typing ",5") counts as 0 until the digits come, rather than being refused and reset.
+std::optional<Currency> lireSaisie(const QString &texte)
+{
+    const QString t = texte.trimmed();
+    if (t == QLatin1String(",") || t == QLatin1String("."))
+        return Currency();
+    return Nombres::lireMontantPositif(texte);
+}
+
 } // namespace
 
 g0_FrmCpteResProd::g0_FrmCpteResProd(QWidget *parent) : EcranEtape(5, parent)
@@ -348,7 +358,7 @@ void g0_FrmCpteResProd::prixModifie()
             return;
         if (txtGetPU->text().trimmed().isEmpty())
             txtGetPU->setText(QStringLiteral("0"));
-        const std::optional<Currency> prix = Nombres::lireMontantPositif(txtGetPU->text());
+        const std::optional<Currency> prix = lireSaisie(txtGetPU->text());
         if (!prix) {
             Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(txtGetPU->text()));
             txtGetPU->setText(general(avant->prix));
@@ -371,7 +381,7 @@ void g0_FrmCpteResProd::coutModifie()
             return;
         if (txtGetCU->text().trimmed().isEmpty())
             txtGetCU->setText(QStringLiteral("0"));
-        const std::optional<Currency> cout = Nombres::lireMontantPositif(txtGetCU->text());
+        const std::optional<Currency> cout = lireSaisie(txtGetCU->text());
         if (!cout) {
             Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(txtGetCU->text()));
             txtGetCU->setText(general(avant->cout));
@@ -430,7 +440,7 @@ void g0_FrmCpteResProd::servicesModifies()
             txtGetNH->setText(QString::number(avant.heures));
             return;
         }
-        const std::optional<Currency> taux = Nombres::lireMontantPositif(txtGetTH->text());
+        const std::optional<Currency> taux = lireSaisie(txtGetTH->text());
         if (!taux) {
             Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(txtGetTH->text()));
             txtGetTH->setText(general(avant.tauxHoraire));
@@ -451,7 +461,7 @@ void g0_FrmCpteResProd::subventionModifiee(int annee)
     agir([&] {
         if (z->text().trimmed().isEmpty())
             z->setText(QStringLiteral("0"));
-        const std::optional<Currency> m = Nombres::lireMontantPositif(z->text());
+        const std::optional<Currency> m = lireSaisie(z->text());
         if (!m) {
             Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(z->text()));
             z->setText(general(Produits::lireSubventions(VG.PJT_id)[annee - 1]));
@@ -470,7 +480,7 @@ void g0_FrmCpteResProd::tauxModifie()
         if (z) {
             if (z->text().trimmed().isEmpty())
                 z->setText(QStringLiteral("0"));
-            if (!Nombres::lireMontantPositif(z->text())) {
+            if (!lireSaisie(z->text())) {
                 Messages::information(this, QStringLiteral("Message"),
                                       QStringLiteral("Le taux « %1 » n'est pas valide : saisissez un nombre positif.")
                                           .arg(z->text().trimmed()));

@@ -97,6 +97,7 @@ private slots:
     void saisieDUnProduit();
     void coutAuDessusDuPrix();
     void saisiesRefusees();
+    void virguleEnPremier();
     void servicesEtSuppression();
     void subventionsEtReouverture();
     void avancer();
@@ -275,6 +276,39 @@ void TstProduitsEcran::saisiesRefusees()
     QCOMPARE(e->txtGetEvolTx1->text(), QStringLiteral("10"));
     // 100 x 25 x 12 = 30000, grown by 10 %: 33000.
     QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 2), c("33000"));
+}
+
+void TstProduitsEcran::virguleEnPremier()
+{
+    // Amounts below 1 typed from their comma (",5"): the lone comma on the way is no error and
+    // the digits that follow are decimals.
+    Programme p;
+    g0_FrmCpteResProd *e = p.ecran();
+    QTest::keyClicks(e->txtGetpdt, QStringLiteral("1"));
+    const int avant = int(p.script.appels.size());
+    taper(e->txtGetPU, QStringLiteral(",5"));
+    taper(e->txtGetQV, QStringLiteral("10"));
+    taper(e->txtGetCU, QStringLiteral(",25"));
+    taper(e->txtGetSub1, QStringLiteral(",75"));
+    taper(e->txtGetEvolTx1, QStringLiteral(",5"));
+    taper(e->txtGetNH, QStringLiteral("2"));
+    taper(e->txtGetTH, QStringLiteral(",5"));
+    QCOMPARE(int(p.script.appels.size()), avant);
+    QCOMPARE(e->txtGetPU->text(), QStringLiteral(",5"));
+    // Price 0,5, cost 0,25: margin 0,25, cost 50 % of the price; 10 a month: turnover 5.
+    QCOMPARE(Base::monnaie(Sql::valeur(QStringLiteral("SELECT PDT_prix_de_vente FROM produit;"))), c("0,5"));
+    QCOMPARE(Base::monnaie(Sql::valeur(QStringLiteral("SELECT PDT_cout_de_revient FROM produit;"))), c("0,25"));
+    QCOMPARE(Base::monnaie(Sql::valeur(QStringLiteral("SELECT PDT_ca_produit FROM produit;"))), c("5"));
+    QCOMPARE(e->lbl_MU->text(), QStringLiteral("0,25"));
+    QCOMPARE(e->Label3->text(), QStringLiteral("50"));
+    QCOMPARE(p.cdr("CDR_subvention", 1), c("0,75"));
+    // Services 2 h x 0,5 = 1; monthly 5 + 1 = 6; year 1 = 72; year 2 = 72 x 1,005 = 72,36;
+    // year 3 = 72,36 at 0 %.
+    QCOMPARE(e->lblCAS->text(), QStringLiteral("1"));
+    QCOMPARE(e->lbl_catps->text(), QStringLiteral("6"));
+    QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 1), c("72"));
+    QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 2), c("72,36"));
+    QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 3), c("72,36"));
 }
 
 void TstProduitsEcran::servicesEtSuppression()
