@@ -63,7 +63,7 @@ d1_FrmBilanActif::d1_FrmBilanActif(QWidget *parent) : EcranEtape(2, parent)
     };
     auto unite = [this](const QString &texte, int y) { libelle(this, "", texte, XUnite, y, 56, 24); };
     auto bouton = [this](const char *nom, int y, int i) {
-        auto *b = new QPushButton(QStringLiteral("Evaluer"), this);
+        auto *b = new QPushButton(QStringLiteral("Évaluer"), this);
         b->setObjectName(QLatin1String(nom));
         b->setGeometry(XBouton, y - 1, 90, 26);
         connect(b, &QPushButton::clicked, this, [this, i] { Command_Click(i); });
@@ -79,7 +79,7 @@ d1_FrmBilanActif::d1_FrmBilanActif(QWidget *parent) : EcranEtape(2, parent)
     IMO_cor_txt = montant("IMO_cor_txt", 226);
     unite(QStringLiteral("€ HT"), 226);
     Command2 = bouton("Command2", 226, 2);
-    Label4 = libelle(this, "Label4", QStringLiteral("Financieres"), XLibelle, 260, 220, 24);
+    Label4 = libelle(this, "Label4", QStringLiteral("Financières"), XLibelle, 260, 220, 24);
     IMO_fin_txt = montant("IMO_fin_txt", 260);
     unite(QStringLiteral("€"), 260);
     Command3 = bouton("Command3", 260, 3);
@@ -181,7 +181,7 @@ void d1_FrmBilanActif::Command_Click(int i)
 void d1_FrmBilanActif::Picture2_Click()
 {
     Messages::information(window(), QStringLiteral("Trésorerie de sécurité"),
-                          QStringLiteral("Afin de pallier d'éventuels problèmes de trésorerie il est souhaitable dés le départ\n"
+                          QStringLiteral("Afin de pallier d'éventuels problèmes de trésorerie il est souhaitable dès le départ\n"
                                          "de constituer une trésorerie de sécurité qui peut s'élever à 3 mois de frais fixes."));
 }
 

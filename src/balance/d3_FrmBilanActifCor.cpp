@@ -72,6 +72,6 @@ void d3_FrmBilanActifCor::Picture1_Click()
 {
     Messages::information(this, QStringLiteral("Véhicule particulier / Véhicule utilitaire"),
                           QStringLiteral("L'abréviation 'vp' (voiture particulière) correspond à un véhicule de tourisme\n"
-                                         "dont la TVA n'est pas déductible, tandis que la TVA grévant l'achat d'un\n"
-                                         "véhicule utilitaire est récupérable (TVA déductible sur immobolisation)."));
+                                         "dont la TVA n'est pas déductible, tandis que la TVA grevant l'achat d'un\n"
+                                         "véhicule utilitaire est récupérable (TVA déductible sur immobilisation)."));
 }

@@ -37,7 +37,7 @@ d_DialogueImmo::d_DialogueImmo(const Forme &forme, QWidget *parent) : DialogueLi
     l->setAlignment(Qt::AlignCenter);
     l = libelle(this, "LblTva1", QStringLiteral("Appliquer une TVA"), XOui - 16, 12, 132, 20);
     l->setAlignment(Qt::AlignCenter);
-    l = libelle(this, "LblTva2", QStringLiteral("à 19.6% ?"), XOui - 16, 30, 132, 20);
+    l = libelle(this, "LblTva2", QStringLiteral("à 19,6 % ?"), XOui - 16, 30, 132, 20);
     l->setAlignment(Qt::AlignCenter);
     l = libelle(this, "LblPrixTTC", QStringLiteral("Prix TTC"), XTtc, 28, LPrix, 20);
     l->setAlignment(Qt::AlignCenter);

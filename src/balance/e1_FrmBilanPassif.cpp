@@ -50,14 +50,14 @@ e1_FrmBilanPassif::e1_FrmBilanPassif(QWidget *parent) : EcranEtape(3, parent)
         legende = lm.legende;
         montantLbl = lm.montant;
         if (b)
-            *b = bouton(this, nomBouton, QStringLiteral("Evaluer"), XBouton, y - 4, 90, 28);
+            *b = bouton(this, nomBouton, QStringLiteral("Évaluer"), XBouton, y - 4, 90, 28);
     };
 
     LblTitreCE = libelle(this, "LblTitreCE", QStringLiteral("Quels sont vos apports personnels ?"), 40, 150, 500, 22);
     gras(LblTitreCE, 10);
     ligne("Label1", QStringLiteral("Montant du capital apporté :"), "LblMontantK1", "CmdCapital", 184, Label1,
           LblMontantK1, &CmdCapital);
-    ligne("Label11", QStringLiteral("Montant des apports sur 5ans : "), "LblMontantK", nullptr, 210, Label11,
+    ligne("Label11", QStringLiteral("Montant des apports sur 5 ans : "), "LblMontantK", nullptr, 210, Label11,
           LblMontantK, nullptr);
     QFont petite = Label11->font();
     petite.setPointSizeF(petite.pointSizeF() - 1);

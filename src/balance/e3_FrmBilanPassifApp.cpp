@@ -382,7 +382,7 @@ void e3_FrmBilanPassifApp::cmdvalidBilanP_Click()
             if (plan.sommeRefusee) {
                 message(this, QStringLiteral("Message :"),
                         QStringLiteral("Le montant total du capital apporté :") + TxtAutre->text()
-                            + QStringLiteral(" est différent de la somme des apport sur 5 ans : ")
+                            + QStringLiteral(" est différent de la somme des apports sur 5 ans : ")
                             + Nombres::general(plan.somme) + QLatin1Char('.'));
                 return;
             }

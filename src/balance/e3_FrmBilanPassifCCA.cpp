@@ -23,7 +23,7 @@ e3_FrmBilanPassifCCA::e3_FrmBilanPassifCCA(QWidget *parent)
 {
     setObjectName(QStringLiteral("e3_FrmBilanPassifCCA"));
     FraCCA->resize(FraCCA->width(), FraCCA->height() + 32);
-    LblObligatCCA = libelle(FraCCA, "LblObligatCCA", QStringLiteral("Obligation : La déclaration de prêt aux impots."), 12,
+    LblObligatCCA = libelle(FraCCA, "LblObligatCCA", QStringLiteral("Obligation : La déclaration de prêt aux impôts."), 12,
                           182, 500);
     PicInfo1 = pictoInfo(this, "PicInfo1", 16, 252);
     LblIdeeCCA = libelle(this, "LblIdéeCCA", QStringLiteral("Idée : "), 56, 250, width() - 72, 150);
@@ -31,9 +31,9 @@ e3_FrmBilanPassifCCA::e3_FrmBilanPassifCCA(QWidget *parent)
     Form_Load();
     LblIdeeCCA->setText(
         QStringLiteral("Plutôt  que  d'apporter  la  totalité  de la mise de  départ  en  capital,\n"
-                       "il  est  peut  être  intéressant  d'apporter  une partie des apports dans \n"
+                       "il  est  peut-être  intéressant  d'apporter  une partie des apports dans \n"
                        "un compte courant d'associé. Cette opération s'apparente à la déclaration\n"
-                       "de  prêt  qui  est  souhaitable  d'enregister  auprès  des  impôts.\n"
+                       "de  prêt  qui  est  souhaitable  d'enregistrer  auprès  des  impôts.\n"
                        "\n"
                        "Enfin, vous  avez  la  possibilité  de  rémunérer  ces  comptes  courants\n"
                        "à  un  taux  défini  par  la  loi  ( 5,75 %  par  trimestre )\n"

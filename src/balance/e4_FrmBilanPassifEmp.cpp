@@ -27,7 +27,7 @@ namespace {
 
 constexpr int Largeur = 760;
 const QString Nouveau = QStringLiteral("Nouveau");
-const QString TitreDate = QStringLiteral("ATTENTION Donnée érronée");
+const QString TitreDate = QStringLiteral("ATTENTION Donnée erronée");
 
 } // namespace
 
@@ -78,7 +78,7 @@ e4_FrmBilanPassifEmp::e4_FrmBilanPassifEmp(QWidget *parent) : QDialog(parent)
     struct Colonne { int x, largeur; };
     const Colonne colonnes[5] = {{12, 100}, {128, 130}, {270, 160}, {442, 130}, {584, 126}};
     const char *nomsTetes[5] = {"Lbl1", "Label1", "Label2", "Label3", "Label4"};
-    const QString tetes[5] = {QStringLiteral("Echéance N°"), QStringLiteral("Mensualité"),
+    const QString tetes[5] = {QStringLiteral("Échéance N°"), QStringLiteral("Mensualité"),
                               QStringLiteral("Montant des intérêts"), QStringLiteral("Amortissement"),
                               QStringLiteral("Capital restant")};
     QLabel **titres[5] = {&Lbl1, &Label1, &Label2, &Label3, &Label4};
@@ -112,7 +112,7 @@ void e4_FrmBilanPassifEmp::ChargerDateSociete()
 {
     const std::optional<QDate> d = Emprunt::dateSociete(VG.PJT_id);
     if (!d)
-        Messages::information(this, TitreDate, QStringLiteral("Erreur de connexion a la base."));
+        Messages::information(this, TitreDate, QStringLiteral("Erreur de connexion à la base."));
     DateSociete = d.value_or(QDate());
 }
 

@@ -60,7 +60,7 @@ f1_FrmBilanConclusion::f1_FrmBilanConclusion(QWidget *parent) : EcranEtape(4, pa
     STK_ht_txt2 = libelle(this, "STK_ht_txt2", QStringLiteral("0"), XMontantActif, 200, LMontant);
     STK_ht_txt2->hide();
     Label21 = titreGroupe("Label21", QStringLiteral("TVA déductibles :"), XActif, 232);
-    ligne("Label26", QStringLiteral("Sur immobilsations"), "TVA_imo", XActif + 20, XMontantActif, 256, Label26, TVA_imo);
+    ligne("Label26", QStringLiteral("Sur immobilisations"), "TVA_imo", XActif + 20, XMontantActif, 256, Label26, TVA_imo);
     ligne("Label27", QStringLiteral("Sur biens et services"), "TVA_biens", XActif + 20, XMontantActif, 278, Label27,
           TVA_biens);
     ligne("Label22", QStringLiteral("Trésorerie :"), "TRS_txt", XActif, XMontantActif, 310, Label22, TRS_txt);

@@ -122,7 +122,7 @@ g0_FrmCpteResProd::g0_FrmCpteResProd(QWidget *parent) : EcranEtape(5, parent)
 
     // Right column: the monthly summary, the subsidies and the turnover of the three years.
     const int xd = 580;
-    frm_Total = groupe(this, "frm_Total", QStringLiteral("Resultat mensuel"), xd, 74, 560, 116);
+    frm_Total = groupe(this, "frm_Total", QStringLiteral("Résultat mensuel"), xd, 74, 560, 116);
     Label4 = libelle(frm_Total, "Label4", QStringLiteral("Taux de marge moyen sur tous les produits:"), 12, 26, 380);
     lbl_tmm = valeur(frm_Total, "lbl_tmm", 400, 25, 140);
     Label13 = libelle(frm_Total, "Label13", QStringLiteral("CA moyen sur tous les produits:"), 12, 56, 380);
@@ -143,7 +143,7 @@ g0_FrmCpteResProd::g0_FrmCpteResProd(QWidget *parent) : EcranEtape(5, parent)
 
     Label24 = libelle(this, "Label24", QStringLiteral("Votre CA:"), xd, 314, 300, 22);
     gras(Label24, 10);
-    frm_evolutionCa = groupe(this, "frm_evolutionCa", QStringLiteral("Evolution du CA sur 3 ans en pourcentage"), xd,
+    frm_evolutionCa = groupe(this, "frm_evolutionCa", QStringLiteral("Évolution du CA sur 3 ans en pourcentage"), xd,
                              340, 560, 110);
     Label17 = libelle(frm_evolutionCa, "Label17", QStringLiteral("Année 1"), 12, 26, 120);
     Label18 = libelle(frm_evolutionCa, "Label18", QStringLiteral("Année 2"), 202, 26, 120);

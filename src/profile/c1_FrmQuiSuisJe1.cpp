@@ -38,10 +38,10 @@ c1_FrmQuiSuisJe1::c1_FrmQuiSuisJe1(QWidget *parent) : EcranEtape(0, parent)
     Combo1->setCompleter(nullptr);
     Combo1->setGeometry(xc, 109, lc, 24);
 
-    libelle(this, nullptr, QStringLiteral("Prenom"), xl, 145, 140, 22);
+    libelle(this, nullptr, QStringLiteral("Prénom"), xl, 145, 140, 22);
     Text1 = ligne(this, "Text1", xc, 144, lc);
 
-    libelle(this, nullptr, QStringLiteral("Age"), xl, 180, 140, 22);
+    libelle(this, nullptr, QStringLiteral("Âge"), xl, 180, 140, 22);
     Text2 = ligne(this, "Text2", xc, 179, 50);
     libelle(this, nullptr, QStringLiteral("ans"), xc + 58, 180, 40, 22);
 
@@ -246,6 +246,6 @@ std::optional<Impression::Document> c1_FrmQuiSuisJe1::aImprimer()
                        QStringLiteral("Vous désirez imprimer la feuille 'Profil de l'entrepreneur'\n"
                                       "Sachez qu'en fin de simulation vous pourrez imprimer le dossier complet, "
                                       "dont cette feuille fait partie.\n\n"
-                                      "Souhaitez vous quand même lancer l'impression?"));
+                                      "Souhaitez-vous quand même lancer l'impression?"));
     return std::nullopt;
 }

@@ -76,7 +76,7 @@ bool b1_FrmDepart::CmdNewPjt_Click()
 {
     const QDate jour = QDate::currentDate();
     QWidget *mdi = a1_FrmMDI::instance();
-    const auto saisie = Messages::saisirTexte(mdi, QStringLiteral("Nouvelle simumation"), QStringLiteral("Nom du projet : "));
+    const auto saisie = Messages::saisirTexte(mdi, QStringLiteral("Nouvelle simulation"), QStringLiteral("Nom du projet : "));
     if (!saisie)
         return false;
     const QString nom = saisie->trimmed();

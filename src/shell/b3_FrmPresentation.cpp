@@ -77,7 +77,7 @@ QWidget *imageUtilisation(QWidget *parent)
         "<li><b>Passez à l'étape suivante</b> avec la flèche en bas à droite de l'écran ; revenez en arrière "
         "avec la flèche de gauche. Une étape ne s'ouvre qu'une fois toutes les précédentes franchies ; vous "
         "pouvez ensuite revenir sur n'importe quelle étape déjà atteinte en cliquant dans la barre.</li>"
-        "<li><b>Détaillez vos montants</b> avec les boutons « Evaluer » : chaque fenêtre de saisie enregistre ses "
+        "<li><b>Détaillez vos montants</b> avec les boutons « Évaluer » : chaque fenêtre de saisie enregistre ses "
         "lignes quand vous la validez.</li>"
         "<li><b>Rien n'est à sauvegarder</b> : ce que vous validez est enregistré aussitôt. Pour reprendre plus "
         "tard, choisissez « Ouvrir une simulation existante » sur l'écran d'accueil ; c'est aussi là qu'une "

@@ -178,16 +178,16 @@ QString messageOuverture(const Ouverture &o)
                + QStringLiteral("\n\nFermez l'autre fenêtre de Ventorel, puis relancez le programme. Cette fenêtre-ci "
                                 "va se fermer.");
     case Etat::AutreProgramme:
-        return QStringLiteral("Probleme de base de données : ") + o.chemin
+        return QStringLiteral("Problème de base de données : ") + o.chemin
                + QStringLiteral("\nCe fichier appartient à un autre programme ; il n'a pas été modifié.");
     case Etat::VersionRecente:
-        return QStringLiteral("Probleme de base de données : ") + o.chemin
+        return QStringLiteral("Problème de base de données : ") + o.chemin
                + QStringLiteral("\nCe fichier a été écrit par une version plus récente de Ventorel ; il n'a pas été modifié.");
     case Etat::Illisible:
     case Etat::NonInscriptible:
         break;
     }
-    return QStringLiteral("Probleme de base de données : ") + o.chemin;
+    return QStringLiteral("Problème de base de données : ") + o.chemin;
 }
 
 void CreerBase()

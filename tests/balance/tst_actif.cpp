@@ -302,7 +302,7 @@ void TstActif::vehicule()
         d.Picture1->clic();
         QCOMPARE(m_script.appels.size(), 1);
         QCOMPARE(m_script.appels[0].titre, QStringLiteral("Véhicule particulier / Véhicule utilitaire"));
-        QVERIFY(m_script.appels[0].texte.endsWith(QStringLiteral("(TVA déductible sur immobolisation).")));
+        QVERIFY(m_script.appels[0].texte.endsWith(QStringLiteral("(TVA déductible sur immobilisation).")));
         d.Command1->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
@@ -622,7 +622,7 @@ void TstActif::etape2()
     e->Picture2->clic();
     QCOMPARE(m_script.appels.last().titre, QStringLiteral("Trésorerie de sécurité"));
     QCOMPARE(m_script.appels.last().texte,
-             QStringLiteral("Afin de pallier d'éventuels problèmes de trésorerie il est souhaitable dés le départ\n"
+             QStringLiteral("Afin de pallier d'éventuels problèmes de trésorerie il est souhaitable dès le départ\n"
                             "de constituer une trésorerie de sécurité qui peut s'élever à 3 mois de frais fixes."));
 
     // The intangible dialog opens over the step, which waits; validating refreshes the step.

@@ -133,7 +133,7 @@ void TstApport::gerantsMajoritaireEtMinoritaire()
     associe(d, QStringLiteral("Bruno"), QStringLiteral("4000"), true);
     d.cmdvalidBilanP->click();
     QCOMPARE(s.dernier(), QStringLiteral("Attention !|Il ne peut exister un gérant détenant la majorité des parts, et un "
-                                         "gérant détenant une minorité. Veuillez modifer la gérance."));
+                                         "gérant détenant une minorité. Veuillez modifier la gérance."));
     QCOMPARE(capital(s.ids.BIL_id).somme(), c("0"));
 
     // Bruno no longer a manager: the list validates.
@@ -289,7 +289,7 @@ void TstApport::repartitionSurCinqAns()
         d.TxtVerse[i]->setText(QString::fromLatin1(annees[i]));
     d.cmdvalidBilanP->click();
     QCOMPARE(s.dernier(), QStringLiteral("Message :|Le montant total du capital apporté :7500 est différent de la somme des "
-                                         "apport sur 5 ans : 7000."));
+                                         "apports sur 5 ans : 7000."));
     QCOMPARE(capital(s.ids.BIL_id).somme(), c("0"));
 
     // 2000 + 2000 + 2000 + 1000 + 500 = 7500: stored year by year.

@@ -95,7 +95,7 @@ void TstEmprunts::dateDeDepart()
         QCOMPARE(s.dernier(), QStringLiteral("ATTENTION :|") + saisie + QStringLiteral(" : Confirmez-vous la date ? "));
         QCOMPARE(d.TxtDateDep->text(), Dates::texte(*Dates::lire(d.TxtDateDep->text())));
     } else {
-        QCOMPARE(s.dernier(), QStringLiteral("ATTENTION Donnée érronée|La date de l'emprunt doit être choisie lors de "
+        QCOMPARE(s.dernier(), QStringLiteral("ATTENTION Donnée erronée|La date de l'emprunt doit être choisie lors de "
                                              "l'année de la création de la société. (Compris entre 15/03/2026 et "
                                              "31/12/26)."));
         QVERIFY(d.TxtDateDep->text().isEmpty());
@@ -110,7 +110,7 @@ void TstEmprunts::dateConfirmeeOuDeclinee()
     d.TxtDateDep->setText(QStringLiteral("1/6/2026"));
     QVERIFY(!d.TxtDateDep_LostFocus());
     QCOMPARE(s.script.appels[0].texte, QStringLiteral("1/6/2026 : Confirmez-vous la date ? "));
-    QCOMPARE(s.script.appels[1].titre, QStringLiteral("ATTENTION Donnée érronée"));
+    QCOMPARE(s.script.appels[1].titre, QStringLiteral("ATTENTION Donnée erronée"));
     QVERIFY(d.TxtDateDep->text().isEmpty());
 
     s.repondre({true});
@@ -139,7 +139,7 @@ void TstEmprunts::champsManquants()
     saisir(d, QString(), QStringLiteral("15/01/2025"), QStringLiteral("12"), QStringLiteral("10000"), QStringLiteral("5"),
            QString());
     d.cmdvalidEmp->click();
-    QVERIFY(s.dernier().startsWith(QStringLiteral("ATTENTION Donnée érronée|")));
+    QVERIFY(s.dernier().startsWith(QStringLiteral("ATTENTION Donnée erronée|")));
     QCOMPARE(Outils::compter(QStringLiteral("emprunt")), 0);
 }
 

@@ -115,8 +115,8 @@ void TestProfil::codePostalAffiche()
     QCOMPARE(Champ::texteCodePostal(QVariant(1000)), QStringLiteral("01000"));
     QCOMPARE(Champ::texteCodePostal(QVariant(75001)), QStringLiteral("75001"));
     QCOMPARE(Champ::texteCodePostal(QVariant(QMetaType(QMetaType::Int))), QString());
-    const QString m = Champ::message({{QStringLiteral("Age"), QStringLiteral("« 4a » n'est pas un nombre entier")}});
-    QVERIFY(m.contains(QStringLiteral("- Age : « 4a » n'est pas un nombre entier")));
+    const QString m = Champ::message({{QStringLiteral("Âge"), QStringLiteral("« 4a » n'est pas un nombre entier")}});
+    QVERIFY(m.contains(QStringLiteral("- Âge : « 4a » n'est pas un nombre entier")));
     QVERIFY(Champ::message({}).isEmpty());
 }
 
@@ -254,7 +254,7 @@ void TestProfil::enregistrementGardeLesRefusEtLeReste()
     VERIFIER_SQL(r = Profil::enregistrer(sim.PJT_id, f, 0));
     QCOMPARE(r.UTI_id, id);
     QCOMPARE(r.refus.size(), 2);
-    QCOMPARE(r.refus[0].champ, QStringLiteral("Age"));
+    QCOMPARE(r.refus[0].champ, QStringLiteral("Âge"));
     QCOMPARE(r.refus[1].champ, QStringLiteral("Formation"));
     // The refused columns keep what they held; the others are written.
     std::optional<Profil::Fiche> lu;

@@ -328,7 +328,7 @@ void TstEtapesProfil::etape0ChampRefuse()
     avancer();
     QCOMPARE(m_script.appels.size(), 2);
     QCOMPARE(m_script.appels[1].titre, QStringLiteral("Attention !"));
-    QVERIFY(m_script.appels[1].texte.contains(QStringLiteral("- Age : « quarante » n'est pas un nombre entier")));
+    QVERIFY(m_script.appels[1].texte.contains(QStringLiteral("- Âge : « quarante » n'est pas un nombre entier")));
     QCOMPARE(Outils::compter("utilisateur"), 1);
     QVERIFY(Sql::valeur("SELECT UTI_age FROM utilisateur").isNull());
     QCOMPARE(Sql::valeur("SELECT UTI_ville FROM utilisateur").toString(), QStringLiteral("Lyon"));
@@ -347,7 +347,7 @@ void TstEtapesProfil::etape0Impression()
     QCOMPARE(m_script.appels[0].titre, QStringLiteral("Impression"));
     QCOMPARE(m_script.appels[0].texte,
              QStringLiteral("Vous désirez imprimer la feuille 'Profil de l'entrepreneur'\nSachez qu'en fin de simulation vous "
-                            "pourrez imprimer le dossier complet, dont cette feuille fait partie.\n\nSouhaitez vous quand "
+                            "pourrez imprimer le dossier complet, dont cette feuille fait partie.\n\nSouhaitez-vous quand "
                             "même lancer l'impression?"));
     QVERIFY(ecran<c1_FrmQuiSuisJe1>());
     // The profile is printed with the dossier only: neither answer prints anything.

@@ -103,7 +103,7 @@ void TstClavier::allerA(int etape)
 void TstClavier::focusALOuverture()
 {
     // The first field of each step, read off the screens from the top left: the surname list, the
-    // company's name, the first "Evaluer" button, the capital's button, and on the balance sheet
+    // company's name, the first "Évaluer" button, the capital's button, and on the balance sheet
     // (no field) the next-step arrow... whatever the screen, never the previous-step arrow.
     const char *premiers[] = {"Combo1", "Text6", "Command1", "CmdCapital"};
     allerA(0);
@@ -421,8 +421,8 @@ void TstClavier::messagesEnParagraphes_data()
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("montre");
     QTest::newRow("coupure dans une phrase")
-        << "il est souhaitable dés le départ\nde constituer une trésorerie"
-        << "il est souhaitable dés le départ de constituer une trésorerie";
+        << "il est souhaitable dès le départ\nde constituer une trésorerie"
+        << "il est souhaitable dès le départ de constituer une trésorerie";
     QTest::newRow("blanc en fin de ligne") << "déséquilibré, \nle total actif" << "déséquilibré, le total actif";
     QTest::newRow("liste apres deux-points")
         << "Il faut revoir : \n - soit le financement.\n - soit les besoins.\n"

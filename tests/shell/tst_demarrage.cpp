@@ -84,7 +84,7 @@ void TstDemarrage::fichierRefuse()
     w.show();
     QCOMPARE(m_script.appels.size(), 1);
     QCOMPARE(m_script.appels[0].titre, QStringLiteral("Attention !"));
-    QCOMPARE(m_script.appels[0].texte, QStringLiteral("Probleme de base de données : ") + QFileInfo(chemin()).absoluteFilePath());
+    QCOMPARE(m_script.appels[0].texte, QStringLiteral("Problème de base de données : ") + QFileInfo(chemin()).absoluteFilePath());
     QVERIFY(w.logo());
     QVERIFY(!w.depart());                          // the start screen is not shown
 }
@@ -133,7 +133,7 @@ void TstDemarrage::nouvelleSimulation()
 
     QCOMPARE(m_script.appels.size(), 1);
     QCOMPARE(m_script.appels[0].genre, Messages::Appel::Saisie);
-    QCOMPARE(m_script.appels[0].titre, QStringLiteral("Nouvelle simumation"));
+    QCOMPARE(m_script.appels[0].titre, QStringLiteral("Nouvelle simulation"));
     QCOMPARE(m_script.appels[0].texte, QStringLiteral("Nom du projet : "));
 
     const QDate jour = QDate::currentDate();

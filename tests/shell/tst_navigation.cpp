@@ -4,6 +4,10 @@
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "balance/d1_FrmBilanActif.h"
 #include "balance/logic/ActifSaisie.h"
+#include "balance/d2_FrmBilanActifInc.h"
+#include "balance/e4_FrmBilanPassifEmp.h"
+#include <QAbstractButton>
+#include <QLabel>
 #include "shell/EcranEtape.h"
 #include "shell/Graphique.h"
 #include "shell/Messages.h"
@@ -17,6 +21,7 @@
 #include "storage/VG.h"
 
 #include <QApplication>
+#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,6 +49,8 @@ private slots:
     void retourAuMenu();
     void titreNommeLaSimulationOuverte();
     void sortieGardeLaSaisie_data();
+    void textesOrthographies_data();
+    void textesOrthographies();
     void sortieGardeLaSaisie();
     void drapeauIllisible();
     void listeOuvreLaSimulationChoisie();
@@ -342,6 +349,48 @@ void TstNavigation::sortieGardeLaSaisie()
     }
     // Leaving is not moving on: the flag stays where it was.
     QCOMPARE(Sql::valeur("SELECT PJT_drapeau FROM projet WHERE PJT_id = ?", {pjt}).toInt(), 2);
+}
+
+void TstNavigation::textesOrthographies_data()
+{
+    QTest::addColumn<QString>("ecran");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("prenom") << "0" << QStringLiteral("Prénom");
+    QTest::newRow("age") << "0" << QStringLiteral("Âge");
+    QTest::newRow("financieres") << "2" << QStringLiteral("Financières");
+    QTest::newRow("evaluer actif") << "2" << QStringLiteral("Évaluer");
+    QTest::newRow("evaluer passif") << "3" << QStringLiteral("Évaluer");
+    QTest::newRow("apports sur 5 ans") << "3" << QStringLiteral("Montant des apports sur 5 ans : ");
+    QTest::newRow("tva sur immobilisations") << "4" << QStringLiteral("Sur immobilisations");
+    QTest::newRow("taux de tva") << "immobilisations" << QStringLiteral("à 19,6 % ?");
+    QTest::newRow("echeance") << "emprunts" << QStringLiteral("Échéance N°");
+}
+
+void TstNavigation::textesOrthographies()
+{
+    QFETCH(QString, ecran);
+    QFETCH(QString, texte);
+    creer("A");
+    Sql::executer("UPDATE projet SET PJT_drapeau = 5 WHERE PJT_id = ?", {VG.PJT_id});
+    std::unique_ptr<QWidget> dialogue;
+    QWidget *w = nullptr;
+    if (ecran == "immobilisations") {
+        dialogue = std::make_unique<d2_FrmBilanActifInc>();
+        w = dialogue.get();
+    } else if (ecran == "emprunts") {
+        dialogue = std::make_unique<e4_FrmBilanPassifEmp>();
+        w = dialogue.get();
+    } else {
+        m_w->barre()->Image3_Click(ecran.toInt());
+        QCOMPARE(etapeAffichee(), ecran.toInt());
+        w = m_w->barre()->ecran();
+    }
+    QStringList textes;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        textes << l->text();
+    for (const QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        textes << b->text();
+    QVERIFY2(textes.contains(texte), qPrintable(textes.join(" | ")));
 }
 
 void TstNavigation::drapeauIllisible()

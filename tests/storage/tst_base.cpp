@@ -214,7 +214,7 @@ void TstBase::premierLancement()
         if (cas == "creee")
             QCOMPARE(Outils::compter("projet"), 1);          // a file holding the schema is never recreated
     } else {
-        QVERIFY(Base::messageOuverture(o).startsWith(QStringLiteral("Probleme de base de données : ") + QFileInfo(chemin).absoluteFilePath()));
+        QVERIFY(Base::messageOuverture(o).startsWith(QStringLiteral("Problème de base de données : ") + QFileInfo(chemin).absoluteFilePath()));
         QVERIFY(!Base::estOuverte());
     }
     Base::fermer();

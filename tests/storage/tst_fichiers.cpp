@@ -125,7 +125,7 @@ void TstFichiers::cas()
     } else {
         QVERIFY(!Base::estOuverte());
         QCOMPARE(Base::messageOuverture(o).section('\n', 0, 0),
-                 QStringLiteral("Probleme de base de données : ") + QFileInfo(chemin).absoluteFilePath());
+                 QStringLiteral("Problème de base de données : ") + QFileInfo(chemin).absoluteFilePath());
         QCOMPARE(Outils::empreinte(chemin), avant);
         QVERIFY(!QFile::exists(chemin + "-wal"));
     }

@@ -130,7 +130,7 @@ QString messageGerance(Gerance::Erreur e)
     switch (e) {
     case Gerance::MajoritaireEtMinoritaire:
         return QStringLiteral("Il ne peut exister un gérant détenant la majorité des parts, et un gérant détenant une "
-                              "minorité. Veuillez modifer la gérance.");
+                              "minorité. Veuillez modifier la gérance.");
     case Gerance::AucunGerant:
         return QStringLiteral("Il faut au moins un associé gérant dans la société.");
     case Gerance::Aucune:

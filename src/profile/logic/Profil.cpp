@@ -77,8 +77,8 @@ Enregistrement enregistrer(int PJT_id, const Fiche &s, int choisi)
 {
     const std::pair<const char *, Champ::Lecture> champs[] = {
         {"UTI_nom", Champ::texte(T, QStringLiteral("UTI_nom"), QStringLiteral("Nom"), s.nom)},
-        {"UTI_prenom", Champ::texte(T, QStringLiteral("UTI_prenom"), QStringLiteral("Prenom"), s.prenom)},
-        {"UTI_age", Champ::nombre(T, QStringLiteral("UTI_age"), QStringLiteral("Age"), s.age)},
+        {"UTI_prenom", Champ::texte(T, QStringLiteral("UTI_prenom"), QStringLiteral("Prénom"), s.prenom)},
+        {"UTI_age", Champ::nombre(T, QStringLiteral("UTI_age"), QStringLiteral("Âge"), s.age)},
         {"UTI_sexe", Champ::texte(T, QStringLiteral("UTI_sexe"), QStringLiteral("Sexe"), s.sexe)},
         {"UTI_situation_pro", Champ::texte(T, QStringLiteral("UTI_situation_pro"), QStringLiteral("Situation professionnelle"), s.situation)},
         {"UTI_adresse1", Champ::texte(T, QStringLiteral("UTI_adresse1"), QStringLiteral("Adresse"), s.adresse)},
