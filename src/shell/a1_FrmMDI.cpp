@@ -80,6 +80,8 @@ void a1_FrmMDI::montrer(QWidget *w)
 
 a1_FrmMDI::~a1_FrmMDI()
 {
+    // The screens closing below move the focus; by then this is no longer a main window.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (g_instance == this)
         g_instance = nullptr;
 }
