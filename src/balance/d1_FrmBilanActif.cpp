@@ -16,6 +16,7 @@
 #include "shell/ZoneCliquable.h"
 #include "storage/VG.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,8 @@ d1_FrmBilanActif::d1_FrmBilanActif(QWidget *parent) : EcranEtape(2, parent)
     txtGetNomP->setGeometry(XMontant, 488, LMontant, 24);
     FiltreSaisie::poser(txtGetNomP, {{FiltreSaisie::Decimale}});
     connect(txtGetNomP, &QLineEdit::textChanged, this, [this] { txtGetNomP_Change(); });
+    // Once the box is left, the amount is shown like the other amounts of the screen.
+    txtGetNomP->installEventFilter(this);
     unite(QStringLiteral("€"), 488);
     Picture2 = new ZoneCliquable(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -183,6 +186,14 @@ void d1_FrmBilanActif::Picture2_Click()
     Messages::information(window(), QStringLiteral("Trésorerie de sécurité"),
                           QStringLiteral("Afin de pallier d'éventuels problèmes de trésorerie il est souhaitable dès le départ\n"
                                          "de constituer une trésorerie de sécurité qui peut s'élever à 3 mois de frais fixes."));
+}
+
+bool d1_FrmBilanActif::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtGetNomP && event->type() == QEvent::FocusOut)
+        if (const auto m = Nombres::lireMontantPositifOuZero(txtGetNomP->text()))
+            txtGetNomP->setText(Nombres::montant(*m));
+    return EcranEtape::eventFilter(watched, event);
 }
 
 bool d1_FrmBilanActif::enregistrer()

@@ -35,6 +35,7 @@ protected:
     void charger() override;
     bool enregistrer() override;
     void actualiser() override { RemplirTotaux(); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void txtGetNomP_Change();

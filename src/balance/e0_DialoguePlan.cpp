@@ -64,8 +64,8 @@ void DialoguePlanPassif::Form_Load()
     Action::executer(this, [&] {
         if (const auto ligne = Passif::lireCapital(VG.BIL_id, m_textes.TCA_id)) {
             for (int i = 0; i < 3; ++i)
-                TxtAnnee[i]->setText(Nombres::general(ligne->annee[i]));
-            TxtTotal->setText(Nombres::general(ligne->annee[3]));
+                TxtAnnee[i]->setText(Nombres::saisie(ligne->annee[i]));
+            TxtTotal->setText(Nombres::saisie(ligne->annee[3]));
         }
     });
 }

@@ -167,7 +167,7 @@ void e3_FrmBilanPassifApp::Form_Load()
         } else {
             VG.CAP_id = ligne->id;
             MtTotal = ligne->somme();
-            TxtAutre->setText(Nombres::general(MtTotal));
+            TxtAutre->setText(Nombres::saisie(MtTotal));
             if (MtTotal == Currency::fromInt(1)) {
                 selectionner(0);
             } else if (ligne->annee[0] == MtTotal) {
@@ -176,7 +176,7 @@ void e3_FrmBilanPassifApp::Form_Load()
             } else {
                 selectionner(1);
                 for (int i = 0; i < 5; ++i)
-                    TxtVerse[i]->setText(Nombres::general(ligne->annee[i]));
+                    TxtVerse[i]->setText(Nombres::saisie(ligne->annee[i]));
                 FraTabAPP->show();
             }
         }
@@ -188,7 +188,7 @@ void e3_FrmBilanPassifApp::Form_Load()
             const auto &a = associes.front();
             m_idChoisi = a.id;
             CboAsso->setEditText(a.nom);
-            TxtMtAsso->setText(Nombres::general(a.montant));
+            TxtMtAsso->setText(Nombres::saisie(a.montant));
             ChkGerant->setChecked(a.gerant);
         }
     });
@@ -214,7 +214,7 @@ void e3_FrmBilanPassifApp::CboAsso_Click(int index)
                 continue;
             m_idChoisi = a.id;
             CboAsso->setEditText(a.nom);
-            TxtMtAsso->setText(Nombres::general(a.montant));
+            TxtMtAsso->setText(Nombres::saisie(a.montant));
             ChkGerant->setChecked(a.gerant);
             return;
         }
@@ -267,13 +267,13 @@ void e3_FrmBilanPassifApp::OptApport_Click(int Index)
     FraTabAPP->show();
     const Currency cinquieme = MtTotal / Currency::fromInt(5);
     for (QLineEdit *t : TxtVerse)
-        t->setText(Nombres::general(cinquieme));
+        t->setText(Nombres::saisie(cinquieme));
 }
 
 void e3_FrmBilanPassifApp::RecalculerApport()
 {
     MtTotal = PassifApport::totalAssocies(VG.CAP_id);
-    TxtAutre->setText(Nombres::general(MtTotal));
+    TxtAutre->setText(Nombres::saisie(MtTotal));
     selectionner(0);
 }
 

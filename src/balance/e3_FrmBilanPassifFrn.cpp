@@ -57,8 +57,8 @@ void e3_FrmBilanPassifFrn::Form_Load()
         if (!dettes.empty()) {
             CboFournisseur->setEditText(dettes.front().nom);
             IdFournisseur = dettes.front().id;
-            TxtMontantFourn->setText(Nombres::general(dettes.front().immo));
-            TxtNBJourFourn->setText(Nombres::general(dettes.front().stock));
+            TxtMontantFourn->setText(Nombres::saisie(dettes.front().immo));
+            TxtNBJourFourn->setText(Nombres::saisie(dettes.front().stock));
         }
     });
 }
@@ -82,8 +82,8 @@ void e3_FrmBilanPassifFrn::CboFournisseur_Click(int index)
                 continue;
             IdFournisseur = d.id;
             CboFournisseur->setEditText(d.nom);
-            TxtMontantFourn->setText(Nombres::general(d.immo));
-            TxtNBJourFourn->setText(Nombres::general(d.stock));
+            TxtMontantFourn->setText(Nombres::saisie(d.immo));
+            TxtNBJourFourn->setText(Nombres::saisie(d.stock));
             return;
         }
         remplirListe();   // the list was stale

@@ -189,10 +189,10 @@ void e4_FrmBilanPassifEmp::afficher(int numero)
             continue;
         TxtOrgBq->setText(p.banque);
         TxtDateDep->setText(Dates::texte(p.depart));
-        TxtMtEmp->setText(Nombres::general(p.montant));
-        TxtMtTx->setText(Nombres::general(p.taux));
+        TxtMtEmp->setText(Nombres::saisie(p.montant));
+        TxtMtTx->setText(Nombres::saisie(p.taux));
         TxtDurMois->setText(QString::number(p.duree));
-        TxtMtAss->setText(Nombres::general(p.assurance));
+        TxtMtAss->setText(Nombres::saisie(p.assurance));
         for (QLineEdit *z : {TxtOrgBq, TxtDateDep, TxtDurMois, TxtMtEmp, TxtMtTx, TxtMtAss})
             z->setModified(false);
         TabAmort();
@@ -365,14 +365,14 @@ void e4_FrmBilanPassifEmp::cmdvalidEmp_Click()
                                        .arg(numero))) {
                 p.id = CboEmp->currentData().toInt();
                 Emprunt::modifier(VG.BIL_id, p);
-                TxtMtEmp->setText(Nombres::general(p.montant));   // the schedule of the amount stored
+                TxtMtEmp->setText(Nombres::saisie(p.montant));   // the schedule of the amount stored
                 TabAmort();
                 FraTabAmort->show();
             }
         } else {
             Emprunt::ajouter(VG.BIL_id, p);
             remplirListe(NbEmprunts + 1);
-            TxtMtEmp->setText(Nombres::general(p.montant));
+            TxtMtEmp->setText(Nombres::saisie(p.montant));
             TabAmort();
             FraTabAmort->show();
         }

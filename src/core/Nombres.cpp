@@ -8,8 +8,12 @@ namespace Nombres {
 
 namespace {
 
+// Thousands separator of the texts shown: the narrow no-break space.
+const QChar Groupe(0x202F);
+
 struct Format {
     QString prefix, suffix;
+    bool grouper = false;      // a ',' among the integer digits of the format: thousands grouped
     int minInt = 1;
     int fixedDecimals = 0;     // '0' after the point
     int optionalDecimals = 0;  // '#' after the point
@@ -36,6 +40,7 @@ Format analyser(const QString &format)
     const QString intPart = dot < 0 ? pattern : pattern.left(dot);
     const QString fracPart = dot < 0 ? QString() : pattern.mid(dot + 1);
     f.minInt = int(intPart.count(QLatin1Char('0')));
+    f.grouper = intPart.contains(QLatin1Char(','));
     f.fixedDecimals = int(fracPart.count(QLatin1Char('0')));
     f.optionalDecimals = int(fracPart.count(QLatin1Char('#')));
     return f;
@@ -58,6 +63,9 @@ QString disposer(const std::string &plainRounded, const Format &f)
     while (static_cast<int>(frac.size()) < f.fixedDecimals)
         frac.push_back('0');
     QString out = QString::fromStdString(intPart);
+    if (f.grouper)
+        for (qsizetype k = out.size() - 3; k > 0; k -= 3)
+            out.insert(k, Groupe);
     if (!frac.empty())
         out += QLatin1Char(',') + QString::fromStdString(frac);
     if (negative)
@@ -85,20 +93,29 @@ QString formater(Currency value, const QString &format)
     return disposer(Decimal::roundPlain(value.toPlainString().toStdString(), f.fixedDecimals + f.optionalDecimals), f);
 }
 
-QString montant(Currency value) { return formater(value, QStringLiteral("0.00")); }
-QString montant(double value) { return formater(value, QStringLiteral("0.00")); }
+QString montant(Currency value) { return formater(value, QStringLiteral("#,##0.00")); }
+QString montant(double value) { return formater(value, QStringLiteral("#,##0.00")); }
 
-QString general(Currency value)
+namespace {
+// The plain text laid out with a decimal comma, thousands grouped or not.
+QString generalDepuis(const std::string &plain, bool grouper)
 {
-    return value.toPlainString().replace(QLatin1Char('.'), QLatin1Char(','));
+    Format f;
+    f.grouper = grouper;
+    return disposer(plain, f);
 }
+} // namespace
+
+QString general(Currency value) { return generalDepuis(value.toPlainString().toStdString(), true); }
 
 QString general(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0");
-    return QString::fromStdString(Decimal::plainText15(value)).replace(QLatin1Char('.'), QLatin1Char(','));
+    return generalDepuis(Decimal::plainText15(value), true);
 }
+
+QString saisie(Currency value) { return generalDepuis(value.toPlainString().toStdString(), false); }
 
 std::optional<Currency> lireMontant(const QString &text)
 {

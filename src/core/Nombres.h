@@ -5,24 +5,30 @@
 #include <QString>
 #include <optional>
 
-// French texts of numbers: decimal comma, no thousands separator.
+// French texts of numbers: decimal comma, thousands grouped by a narrow no-break space (U+202F)
+// in the texts shown ("128 256,58"). Every reader below skips blanks of every kind, so a text
+// shown reads back as the same number.
 namespace Nombres {
 
 // Formats with a format text such as "##########0.00", "0.00", "0", "0.00 %" or "0.00 €":
 // the digits after the point give the decimals ('0' always shown, '#' only when not zero), the
-// '0's before it the least number of integer digits; other characters are copied as they stand.
+// '0's before it the least number of integer digits, a ',' among them groups the thousands; other
+// characters are copied as they stand.
 // Halves go to the even neighbour. A '%' multiplies by 100 first.
 QString formater(double value, const QString &format);
 QString formater(Currency value, const QString &format);
 
-// Fixed two decimals: "1500,00", "-0,50".
+// Fixed two decimals, thousands grouped: "1 500,00", "-0,50".
 QString montant(Currency value);
 QString montant(double value);
 
-// General form, no trailing zeros: "1500", "11,38", "0,1234"; doubles with at most 15
-// significant digits ("2408,82352941176").
+// General form, no trailing zeros, thousands grouped: "1 500", "11,38", "0,1234"; doubles with
+// at most 15 significant digits ("2 408,82352941176").
 QString general(Currency value);
 QString general(double value);
+// The general form without grouping ("1500"), for refilling a box whose length is limited to
+// the characters one may type into it.
+QString saisie(Currency value);
 
 // Reads a number typed by the user: decimal comma or point, blanks of every kind ignored,
 // an optional leading sign. Returns nothing for anything else (letters, exponents, two

@@ -137,15 +137,15 @@ void TstActif::prixHtEtTtc()
 
     // 1000 x 1,196 = 1196.
     saisir(d.prixht[1], "1000");
-    QCOMPARE(d.prixttc[1]->text(), QStringLiteral("1196,00"));
+    QCOMPARE(d.prixttc[1]->text(), QStringLiteral("1\u202f196,00"));
     QVERIFY(!d.Check[1]->isChecked());
     // 1196 / 1,196 = 1000.
     saisir(d.prixttc[2], "1196");
-    QCOMPARE(d.prixht[2]->text(), QStringLiteral("1000,00"));
+    QCOMPARE(d.prixht[2]->text(), QStringLiteral("1\u202f000,00"));
     QVERIFY(d.Check[2]->isChecked());
     // HT 2000, TTC 2392, VAT 392.
-    QCOMPARE(d.TotalHT->text(), QStringLiteral("2000,00"));
-    QCOMPARE(d.TotalTTC->text(), QStringLiteral("2392,00"));
+    QCOMPARE(d.TotalHT->text(), QStringLiteral("2\u202f000,00"));
+    QCOMPARE(d.TotalTTC->text(), QStringLiteral("2\u202f392,00"));
     QCOMPARE(d.Total_TVA->text(), QStringLiteral("392,00"));
     // An emptied box shows 0 at once, and its line follows.
     d.prixht[1]->selectAll();
@@ -166,9 +166,9 @@ void TstActif::ouiNonSuitLeDernierPrix_data()
     QTest::addColumn<QString>("htOui");
     QTest::addColumn<QString>("ttcOui");
     // HT typed: "non" makes TTC = HT; back to "oui": TTC = 1000 x 1,196.
-    QTest::newRow("HT saisi") << true << "1000" << "1000,00" << "1000" << "1196,00";
+    QTest::newRow("HT saisi") << true << "1000" << "1\u202f000,00" << "1000" << "1\u202f196,00";
     // TTC typed: "non" makes HT = TTC; back to "oui": HT = 1196 / 1,196.
-    QTest::newRow("TTC saisi") << false << "1196,00" << "1196" << "1000,00" << "1196";
+    QTest::newRow("TTC saisi") << false << "1\u202f196,00" << "1196" << "1\u202f000,00" << "1196";
 }
 
 void TstActif::ouiNonSuitLeDernierPrix()
@@ -288,17 +288,17 @@ void TstActif::vehicule()
         QVERIFY(d.Opt2[6]->isChecked());
         QVERIFY(d.IMO_nom[7]->isEnabled());
         saisir(d.prixht[6], "10000");
-        QCOMPARE(d.prixttc[6]->text(), QStringLiteral("10000,00"));
+        QCOMPARE(d.prixttc[6]->text(), QStringLiteral("10\u202f000,00"));
         d.Opt1[6]->click();
-        QCOMPARE(d.prixttc[6]->text(), QStringLiteral("11960,00"));
+        QCOMPARE(d.prixttc[6]->text(), QStringLiteral("11\u202f960,00"));
         choisir(d.Combo1, QStringLiteral("Véhicule de tourisme"));
         QCOMPARE(d.IMO_nom[6]->text(), QStringLiteral("Véhicule de tourisme"));
         QVERIFY(d.Opt2[6]->isChecked());
         QCOMPARE(d.prixht[6]->text(), QStringLiteral("10000"));
-        QCOMPARE(d.prixttc[6]->text(), QStringLiteral("10000,00"));
+        QCOMPARE(d.prixttc[6]->text(), QStringLiteral("10\u202f000,00"));
         choisir(d.Combo1, QStringLiteral("Véhicule utilitaire"));
         QVERIFY(d.Opt1[6]->isChecked());
-        QCOMPARE(d.prixttc[6]->text(), QStringLiteral("11960,00"));
+        QCOMPARE(d.prixttc[6]->text(), QStringLiteral("11\u202f960,00"));
         d.Picture1->clic();
         QCOMPARE(m_script.appels.size(), 1);
         QCOMPARE(m_script.appels[0].titre, QStringLiteral("Véhicule particulier / Véhicule utilitaire"));
@@ -364,7 +364,7 @@ void TstActif::financieres()
     }
     VERIFIER_SQL(QCOMPARE(immos(3), QStringList({"Titres de participation (actions) 0 0 ", "Caution pour local 0 1500.5 "})));
     d4_FrmBilanActifFin d;
-    QCOMPARE(d.Caution->text(), QStringLiteral("1500,5"));
+    QCOMPARE(d.Caution->text(), QStringLiteral("1\u202f500,5"));
     // With a treasury of 500 000 000 000 000, another 500 000 000 000 000 would make asset
     // totals too large to add: refused, nothing written.
     VERIFIER_SQL(Actif::enregistrerTresorerie(VG.BIL_id, M("500000000000000")));
@@ -522,7 +522,7 @@ void TstActif::stockValidation()
         saisir(d.prixht[1], "1000");
         saisir(d.Nom[2], "Sel");   // a name and zero amounts: kept
         // HT 100 + 1000 = 1100; TTC 105,5 + 1196 = 1301,5; VAT 201,5.
-        QCOMPARE(d.TotalHT->text(), QStringLiteral("1100,00"));
+        QCOMPARE(d.TotalHT->text(), QStringLiteral("1\u202f100,00"));
         QCOMPARE(d.Total_TVA->text(), QStringLiteral("201,50"));
         d.Command1->click();
         QVERIFY(d.result() != QDialog::Accepted);
@@ -633,7 +633,7 @@ void TstActif::etape2()
     saisir(d2->prixht[3], "1000");
     d2->Command1->click();
     QApplication::processEvents();
-    QCOMPARE(e->IMO_inc_txt->text(), QStringLiteral("1000,00"));
+    QCOMPARE(e->IMO_inc_txt->text(), QStringLiteral("1\u202f000,00"));
     QCOMPARE(e->TVA_imo->text(), QStringLiteral("196"));
     // Stocks: 3 x 10 at 19,6 % and 2 x 50 at 5,5 %.
     e->Command4->click();
@@ -658,7 +658,7 @@ void TstActif::etape2()
     QCOMPARE(e->STK_ht_txt->text(), QStringLiteral("130,00"));
     QCOMPARE(e->TVA_biens->text(), QStringLiteral("11,38"));
     // 1000 + 130 + 196 + 11,38
-    QCOMPARE(e->Total_txt1->text(), QStringLiteral("1337,38"));
+    QCOMPARE(e->Total_txt1->text(), QStringLiteral("1\u202f337,38"));
 
     // Treasury: a pasted text is refused and nothing moves.
     e->txtGetNomP->setText(QStringLiteral("5 000 €"));
@@ -687,9 +687,17 @@ void TstActif::etape2()
     barre->Image3_Click(2);
     e = qobject_cast<d1_FrmBilanActif *>(barre->ecran());
     QVERIFY(e);
-    QCOMPARE(e->txtGetNomP->text(), QStringLiteral("5000,00"));
-    QCOMPARE(e->TRS_txt->text(), QStringLiteral("5000"));
-    QCOMPARE(e->Total_txt1->text(), QStringLiteral("6337,38"));
+    QCOMPARE(e->txtGetNomP->text(), QStringLiteral("5\u202f000,00"));
+    QCOMPARE(e->TRS_txt->text(), QStringLiteral("5\u202f000"));
+    QCOMPARE(e->Total_txt1->text(), QStringLiteral("6\u202f337,38"));
+    // Typed as 12000, the amount is shown like the others once the box is left.
+    e->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e->window()));
+    saisir(e->txtGetNomP, "12000");
+    QCOMPARE(e->txtGetNomP->text(), QStringLiteral("12000"));
+    QTest::keyClick(e->txtGetNomP, Qt::Key_Tab);
+    QVERIFY(!e->txtGetNomP->hasFocus());
+    QCOMPARE(e->txtGetNomP->text(), QStringLiteral("12\u202f000,00"));
     // Typed and left backwards: kept as well, the flag left at 3.
     saisir(e->txtGetNomP, "1");
     e->PctAvant->click();

@@ -289,7 +289,7 @@ void TstApport::repartitionSurCinqAns()
         d.TxtVerse[i]->setText(QString::fromLatin1(annees[i]));
     d.cmdvalidBilanP->click();
     QCOMPARE(s.dernier(), QStringLiteral("Message :|Le montant total du capital apporté :7500 est différent de la somme des "
-                                         "apports sur 5 ans : 7000."));
+                                         "apports sur 5 ans : 7\u202f000."));
     QCOMPARE(capital(s.ids.BIL_id).somme(), c("0"));
 
     // 2000 + 2000 + 2000 + 1000 + 500 = 7500: stored year by year.

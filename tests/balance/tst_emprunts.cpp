@@ -187,16 +187,16 @@ void TstEmprunts::enregistrerEtTableau()
     QCOMPARE(d.LblMens[0]->text(), QStringLiteral("858,74"));
     QCOMPARE(d.LblInt[0]->text(), QStringLiteral("45,00"));
     QCOMPARE(d.LblAmort[0]->text(), QStringLiteral("813,74"));
-    QCOMPARE(d.LblKrest[0]->text(), QStringLiteral("9186,26"));
+    QCOMPARE(d.LblKrest[0]->text(), QStringLiteral("9\u202f186,26"));
     QCOMPARE(d.LblInt[3]->text(), QStringLiteral("33,96"));
     QCOMPARE(d.LblAmort[3]->text(), QStringLiteral("824,78"));
-    QCOMPARE(d.LblKrest[3]->text(), QStringLiteral("6723,00"));
+    QCOMPARE(d.LblKrest[3]->text(), QStringLiteral("6\u202f723,00"));
     QCOMPARE(d.LblAmort[1]->text(), QStringLiteral("817,40"));
     QCOMPARE(d.LblKrest[11]->text(), QStringLiteral("0"));
     QCOMPARE(d.LblEch[12]->text(), QStringLiteral("Total"));
-    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("10304,88"));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("10\u202f304,88"));
     QCOMPARE(d.LblInt[12]->text(), QStringLiteral("294,65"));
-    QCOMPARE(d.LblAmort[12]->text(), QStringLiteral("10010,23"));
+    QCOMPARE(d.LblAmort[12]->text(), QStringLiteral("10\u202f010,23"));
     QCOMPARE(d.LblKrest[12]->text(), QStringLiteral("-"));
     // The rows sit one under the other, 2 pixels apart.
     QCOMPARE(d.LblMens[1]->y(), d.LblMens[0]->y() + d.LblMens[0]->height() + 2);
@@ -212,8 +212,8 @@ void TstEmprunts::enregistrerEtTableau()
     QCOMPARE(d.CboEmp->currentText(), QStringLiteral("2"));
     QCOMPARE(d.MtTotalEmprunts, c("12000"));
     // From December over one month: one line, then empty rows.
-    QCOMPARE(colonne(d.LblMens).mid(0, 3), QStringList({"2000,00", "", ""}));
-    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("2000,00"));
+    QCOMPARE(colonne(d.LblMens).mid(0, 3), QStringList({"2\u202f000,00", "", ""}));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("2\u202f000,00"));
 }
 
 void TstEmprunts::departEnOctobre()
@@ -228,10 +228,10 @@ void TstEmprunts::departEnOctobre()
     d.cmdvalidEmp->click();
     const QStringList mens = colonne(d.LblMens);
     QCOMPARE(mens.mid(0, 4), QStringList({"367,92", "367,92", "367,92", ""}));
-    QCOMPARE(d.LblKrest[1]->text(), QStringLiteral("19395,16"));
+    QCOMPARE(d.LblKrest[1]->text(), QStringLiteral("19\u202f395,16"));
     QCOMPARE(d.LblInt[1]->text(), QStringLiteral("65,00"));
     QCOMPARE(d.LblEch[3]->text(), QString());
-    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("1103,76"));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("1\u202f103,76"));
 }
 
 void TstEmprunts::assuranceSaisieAPart()
@@ -252,14 +252,14 @@ void TstEmprunts::assuranceSaisieAPart()
     QCOMPARE(colonne(d.LblMens).mid(8, 2), QStringList({"532,40", ""}));
     QCOMPARE(d.LblInt[0]->text(), QStringLiteral("61,50"));
     QCOMPARE(d.LblAmort[0]->text(), QStringLiteral("470,90"));
-    QCOMPARE(d.LblKrest[0]->text(), QStringLiteral("14529,10"));
+    QCOMPARE(d.LblKrest[0]->text(), QStringLiteral("14\u202f529,10"));
     QCOMPARE(d.LblInt[1]->text(), QStringLiteral("59,57"));
     QCOMPARE(d.LblAmort[1]->text(), QStringLiteral("472,83"));
-    QCOMPARE(d.LblKrest[1]->text(), QStringLiteral("14056,27"));
-    QCOMPARE(d.LblKrest[8]->text(), QStringLiteral("10691,73"));
-    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("4791,60"));
+    QCOMPARE(d.LblKrest[1]->text(), QStringLiteral("14\u202f056,27"));
+    QCOMPARE(d.LblKrest[8]->text(), QStringLiteral("10\u202f691,73"));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("4\u202f791,60"));
     QCOMPARE(d.LblInt[12]->text(), QStringLiteral("483,33"));
-    QCOMPARE(d.LblAmort[12]->text(), QStringLiteral("4308,27"));
+    QCOMPARE(d.LblAmort[12]->text(), QStringLiteral("4\u202f308,27"));
 
     // The stored loan gives the other steps the yearly totals worked by hand.
     Currency a1, a2, a3, i1, i2, i3;
@@ -296,7 +296,7 @@ void TstEmprunts::modifierEtSupprimer()
     saisir(d, QStringLiteral("A"), QStringLiteral("15/01/2026"), QStringLiteral("12"), QStringLiteral("12000"),
            QStringLiteral("0"), QString());
     d.cmdvalidEmp->click();
-    QCOMPARE(d.LblMens[0]->text(), QStringLiteral("1000,00"));   // 12 000 / 12 without interest
+    QCOMPARE(d.LblMens[0]->text(), QStringLiteral("1\u202f000,00"));   // 12 000 / 12 without interest
     const int id = Emprunt::lister(s.ids.BIL_id).front().id;
 
     d.TxtMtEmp->setText(QStringLiteral("6000"));
@@ -350,7 +350,7 @@ void TstEmprunts::chargementDesEmprunts()
     // From March: ten lines, two empty ones.
     QCOMPARE(d.LblEch[9]->text(), QStringLiteral("10"));
     QCOMPARE(d.LblEch[10]->text(), QString());
-    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("10000,00"));
+    QCOMPARE(d.LblMens[12]->text(), QStringLiteral("10\u202f000,00"));
 
     d.CboEmp->setCurrentIndex(1);
     d.CboEmp_Click(1);

@@ -103,12 +103,12 @@ void TstPassifEcran::montantsAffiches()
     p.barre()->Image3_Click(3);
     auto *e = p.ecran<e1_FrmBilanPassif>();
     QVERIFY(e);
-    QCOMPARE(e->LblMontantK1->text(), QStringLiteral("2000,00"));
-    QCOMPARE(e->LblMontantK->text(), QStringLiteral("10000,00"));
-    QCOMPARE(e->LblMontantFourn->text(), QStringLiteral("1700,00"));
-    QCOMPARE(e->LblMontantCCA->text(), QStringLiteral("3000,00"));
+    QCOMPARE(e->LblMontantK1->text(), QStringLiteral("2\u202f000,00"));
+    QCOMPARE(e->LblMontantK->text(), QStringLiteral("10\u202f000,00"));
+    QCOMPARE(e->LblMontantFourn->text(), QStringLiteral("1\u202f700,00"));
+    QCOMPARE(e->LblMontantCCA->text(), QStringLiteral("3\u202f000,00"));
     // 2000 + 1700 + 3000: the capital of the later years does not count.
-    QCOMPARE(e->LblTotalPassif->text(), QStringLiteral("6700,00"));
+    QCOMPARE(e->LblTotalPassif->text(), QStringLiteral("6\u202f700,00"));
 }
 
 void TstPassifEcran::formeSansCertainsLibelles()
@@ -173,8 +173,8 @@ void TstPassifEcran::dialogueRafraichitLeTotal()
     d->CmdAjoutFourn->click();
     // The dialog stays open; the summary's line and its total follow at once.
     QVERIFY(d->isVisible());
-    QCOMPARE(e->LblMontantFourn->text(), QStringLiteral("1200,00"));
-    QCOMPARE(e->LblTotalPassif->text(), QStringLiteral("1200,00"));
+    QCOMPARE(e->LblMontantFourn->text(), QStringLiteral("1\u202f200,00"));
+    QCOMPARE(e->LblTotalPassif->text(), QStringLiteral("1\u202f200,00"));
     d->Command1->click();
     QTRY_VERIFY(!p.fenetre->findChild<e3_FrmBilanPassifFrn *>());
 }
@@ -213,15 +213,15 @@ void TstPassifEcran::bilanDeDepart_data()
     QTest::newRow("rien") << "0" << "0" << "0" << "LblCCLOK"
                           << "Veuillez saisir votre politique de financement\net vos besoins d'investissement\n" << "0,00";
     QTest::newRow("equilibre") << "20000" << "20000" << "0" << "LblCCLOK"
-                               << "Félicitations, vous pouvez démarrer votre projet." << "20000,00";
+                               << "Félicitations, vous pouvez démarrer votre projet." << "20\u202f000,00";
     QTest::newRow("passif insuffisant") << "20000" << "15000" << "0" << "LblCCLMoins"
-                                        << "Attention, votre bilan est déséquilibré," << "15000,00";
+                                        << "Attention, votre bilan est déséquilibré," << "15\u202f000,00";
     QTest::newRow("passif excessif") << "20000" << "25000" << "0" << "LblCCLPlus"
-                                     << "Votre bilan est déséquilibré, \nle total actif est trop couvert" << "25000,00";
+                                     << "Votre bilan est déséquilibré, \nle total actif est trop couvert" << "25\u202f000,00";
     // 20 000,004 shows as 20 000,00: equal to the liabilities.
-    QTest::newRow("au-dela des centimes") << "20000,004" << "20000" << "0" << "LblCCLOK" << "Félicitations" << "20000,00";
+    QTest::newRow("au-dela des centimes") << "20000,004" << "20000" << "0" << "LblCCLOK" << "Félicitations" << "20\u202f000,00";
     // 2000 a year over five years: only the 2000 of year 1 counts, 18 000 + 2000 = 20 000.
-    QTest::newRow("capital sur cinq ans") << "20000" << "18000" << "2000" << "LblCCLOK" << "Félicitations" << "20000,00";
+    QTest::newRow("capital sur cinq ans") << "20000" << "18000" << "2000" << "LblCCLOK" << "Félicitations" << "20\u202f000,00";
 }
 
 void TstPassifEcran::bilanDeDepart()
@@ -253,7 +253,7 @@ void TstPassifEcran::bilanDeDepart()
     QCOMPARE(e->LblTotalPassif->text(), totalPassif);
     QCOMPARE(e->LblSommePassif->text(), totalPassif);
     QVERIFY(!e->findChild<QLabel *>(QStringLiteral("LblMontantK")));
-    const QString tresorerieAffichee = Nombres::formater(*Currency::parse(tresorerie), QStringLiteral("0.00"));
+    const QString tresorerieAffichee = Nombres::montant(*Currency::parse(tresorerie));
     QCOMPARE(e->TRS_txt->text(), tresorerieAffichee);
     QCOMPARE(e->Total_txt2->text(), tresorerieAffichee);
     for (QLabel *l : {e->LblCCLPlus, e->LblCCLMoins, e->LblCCLOK}) {

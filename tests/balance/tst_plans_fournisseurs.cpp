@@ -125,10 +125,10 @@ void TstPlansFournisseurs::planTropGrand()
     d->CmdValider->click();
     if (genre == Passif::Subventions)
         QCOMPARE(s.dernier(), QStringLiteral("Message :|Le montant total des subventions :10000 est inférieur à la somme "
-                                             "des remboursements sur 3 ans : 15000."));
+                                             "des remboursements sur 3 ans : 15\u202f000."));
     else
         QCOMPARE(s.dernier(), QStringLiteral("Message :|Le montant total du CCA :10000 est différent de la somme des "
-                                             "remboursements sur 3 ans : 15000."));
+                                             "remboursements sur 3 ans : 15\u202f000."));
     QCOMPARE(Outils::compter(QStringLiteral("capital")), 0);
     // Repaying less than received is accepted; one cent too much is not.
     saisir(*d, QStringLiteral("10000"), {QStringLiteral("5000"), QStringLiteral("5000"), QStringLiteral("0,01")});
@@ -202,7 +202,7 @@ void TstPlansFournisseurs::planDiffere_data()
                                                    << "0 0 8000" << "";
         // Still checked against the total: 5000 + 4000 = 9000 repaid out of 8000.
         QTest::newRow(qPrintable(n + " an 1 vide trop")) << genre << "8000" << QStringList{"", "5000", "4000"}
-                                                        << "" << " sur 3 ans : 9000.";
+                                                        << "" << " sur 3 ans : 9\u202f000.";
         // A later year that is not an amount is refused even when year 1 is empty.
         QTest::newRow(qPrintable(n + " an 2 illisible")) << genre << "8000" << QStringList{"", "4,0,0"}
                                                         << "" << "« 4,0,0 » n'est pas valide : saisissez un nombre positif.";

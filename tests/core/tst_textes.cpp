@@ -9,6 +9,8 @@ private slots:
     void formatsDouble_data();
     void formatsDouble();
     void formatsMontant();
+    void milliersGroupes_data();
+    void milliersGroupes();
     void lectureNombres_data();
     void lectureNombres();
     void dates_data();
@@ -36,8 +38,8 @@ void TstTextes::formatsDouble_data()
     QTest::newRow("pourcentage") << 0.1234 << "0.00 %" << "12,34 %";
     QTest::newRow("decimales facultatives") << 1.5 << "0.##" << "1,5";
     QTest::newRow("zero negatif") << -0.001 << "0.00" << "0,00";
-    QTest::newRow("general 15 chiffres") << 40950.0 / 17.0 << "" << "2408,82352941176";
-    QTest::newRow("general entier") << 1500.0 << "" << "1500";
+    QTest::newRow("general 15 chiffres") << 40950.0 / 17.0 << "" << "2\u202f408,82352941176";
+    QTest::newRow("general entier") << 1500.0 << "" << "1\u202f500";
     QTest::newRow("general petit") << 0.0001234 << "" << "0,0001234";
 }
 
@@ -51,15 +53,50 @@ void TstTextes::formatsDouble()
 
 void TstTextes::formatsMontant()
 {
-    QCOMPARE(Nombres::montant(*Currency::parse("1500")), QStringLiteral("1500,00"));
+    QCOMPARE(Nombres::montant(*Currency::parse("1500")), QStringLiteral("1\u202f500,00"));
     QCOMPARE(Nombres::montant(*Currency::parse("11,375")), QStringLiteral("11,38"));
     QCOMPARE(Nombres::montant(*Currency::parse("11,365")), QStringLiteral("11,36"));
     QCOMPARE(Nombres::montant(*Currency::parse("-0,005")), QStringLiteral("0,00"));
-    QCOMPARE(Nombres::general(*Currency::parse("1500")), QStringLiteral("1500"));
+    QCOMPARE(Nombres::general(*Currency::parse("1500")), QStringLiteral("1\u202f500"));
     QCOMPARE(Nombres::general(*Currency::parse("11,38")), QStringLiteral("11,38"));
     QCOMPARE(Nombres::general(*Currency::parse("0,1234")), QStringLiteral("0,1234"));
     QCOMPARE(Nombres::general(*Currency::parse("-7,5")), QStringLiteral("-7,5"));
     QCOMPARE(Nombres::formater(*Currency::parse("1196"), QStringLiteral("##########0.00")), QStringLiteral("1196,00"));
+}
+
+void TstTextes::milliersGroupes_data()
+{
+    // forme: "montant" (two decimals), "general", "saisie" (the box refill, never grouped).
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("999,99") << "montant" << "999,99" << "999,99";
+    QTest::newRow("1000") << "montant" << "1000" << "1\u202f000,00";
+    QTest::newRow("128256,58") << "montant" << "128256,58" << "128\u202f256,58";
+    QTest::newRow("un million") << "montant" << "1000000" << "1\u202f000\u202f000,00";
+    QTest::newRow("negatif") << "montant" << "-1234,5" << "-1\u202f234,50";
+    QTest::newRow("arrondi qui passe a mille") << "montant" << "999,995" << "1\u202f000,00";   // half to even: 1000,00
+    QTest::newRow("general mille") << "general" << "1000" << "1\u202f000";
+    QTest::newRow("general decimales") << "general" << "12345,6789" << "12\u202f345,6789";
+    QTest::newRow("general petit") << "general" << "999" << "999";
+    QTest::newRow("saisie") << "saisie" << "12345,5" << "12345,5";
+}
+
+void TstTextes::milliersGroupes()
+{
+    QFETCH(QString, forme);
+    QFETCH(QString, valeur);
+    QFETCH(QString, attendu);
+    const Currency v = *Currency::parse(valeur);
+    const QString texte = forme == QLatin1String("montant")   ? Nombres::montant(v)
+                          : forme == QLatin1String("general") ? Nombres::general(v)
+                                                               : Nombres::saisie(v);
+    QCOMPARE(texte, attendu);
+    // Read back, the caption gives the amount it shows.
+    const Currency montre = forme == QLatin1String("montant") ? v.roundedToCents() : v;
+    QCOMPARE(Nombres::lireMontant(texte), std::optional<Currency>(montre));
+    QCOMPARE(Nombres::lireMontantPositifOuZero(texte).has_value(), montre >= Currency());
+    QCOMPARE(Nombres::lireNombre(texte).value_or(-1e300), montre.toDouble());
 }
 
 void TstTextes::lectureNombres_data()

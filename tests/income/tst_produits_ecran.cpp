@@ -192,11 +192,11 @@ void TstProduitsEcran::saisieDUnProduit()
     QCOMPARE(e->Label2->text(), QStringLiteral("100"));
     QCOMPARE(e->Label3->text(), QStringLiteral("60"));
     QCOMPARE(e->lblGetMU100->text(), QStringLiteral("40"));
-    QCOMPARE(e->Lbl_CATP->text(), QStringLiteral("1000"));
+    QCOMPARE(e->Lbl_CATP->text(), QStringLiteral("1\u202f000"));
     QCOMPARE(e->Lbl_MP->text(), QStringLiteral("400"));
     QCOMPARE(e->lbl_tmm->text(), QStringLiteral("40"));
-    QCOMPARE(e->lbl_camp->text(), QStringLiteral("1000"));
-    QCOMPARE(e->lbl_catps->text(), QStringLiteral("1000"));
+    QCOMPARE(e->lbl_camp->text(), QStringLiteral("1\u202f000"));
+    QCOMPARE(e->lbl_catps->text(), QStringLiteral("1\u202f000"));
     QSqlQuery q = Sql::executer(QStringLiteral("SELECT PDT_prix_de_vente, PDT_cout_de_revient, PDT_nb, PDT_marge_unitaire, "
                                                "PDT_ca_produit, PDT_taux_de_marge FROM produit;"));
     QVERIFY(q.next());
@@ -210,9 +210,9 @@ void TstProduitsEcran::saisieDUnProduit()
     // Monthly 1000 at 10 % and 5 %: 12000, 13200, 13860, shown and stored.
     taper(e->txtGetEvolTx1, QStringLiteral("10"));
     taper(e->txtGetEvolTx2, QStringLiteral("5"));
-    QCOMPARE(e->lbl_EvolCa1->text(), QStringLiteral("12000"));
-    QCOMPARE(e->lbl_EvolCa2->text(), QStringLiteral("13200"));
-    QCOMPARE(e->lbl_EvolCa3->text(), QStringLiteral("13860"));
+    QCOMPARE(e->lbl_EvolCa1->text(), QStringLiteral("12\u202f000"));
+    QCOMPARE(e->lbl_EvolCa2->text(), QStringLiteral("13\u202f200"));
+    QCOMPARE(e->lbl_EvolCa3->text(), QStringLiteral("13\u202f860"));
     QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 1), c("12000"));
     QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 2), c("13200"));
     QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 3), c("13860"));
@@ -329,8 +329,8 @@ void TstProduitsEcran::servicesEtSuppression()
     QTest::keyClicks(e->txtGetpdt, QStringLiteral("2"));
     taper(e->txtGetPU, QStringLiteral("10"));
     taper(e->txtGetQV, QStringLiteral("9"));
-    QCOMPARE(e->lbl_catps->text(), QStringLiteral("1000"));
-    QCOMPARE(e->lbl_EvolCa1->text(), QStringLiteral("12000"));
+    QCOMPARE(e->lbl_catps->text(), QStringLiteral("1\u202f000"));
+    QCOMPARE(e->lbl_EvolCa1->text(), QStringLiteral("12\u202f000"));
     // Deleting it: the second product is selected, the services alone remain.
     e->Command1->click();
     QCOMPARE(Outils::compter(QStringLiteral("produit")), 1);
@@ -342,7 +342,7 @@ void TstProduitsEcran::servicesEtSuppression()
     QCOMPARE(Outils::compter(QStringLiteral("produit")), 0);
     QVERIFY(!e->frm_Produits->isVisible());
     QVERIFY(!e->Combo1->isVisible());
-    QCOMPARE(e->lbl_EvolCa1->text(), QStringLiteral("10920"));
+    QCOMPARE(e->lbl_EvolCa1->text(), QStringLiteral("10\u202f920"));
 }
 
 void TstProduitsEcran::subventionsEtReouverture()
@@ -357,7 +357,7 @@ void TstProduitsEcran::subventionsEtReouverture()
         taper(e->txtGetNH, QStringLiteral("1"));
         taper(e->txtGetTH, QStringLiteral("1000"));
         taper(e->txtGetEvolTx1, QStringLiteral("3,333"));
-        QCOMPARE(e->lbl_EvolCa2->text(), QStringLiteral("12399,96"));
+        QCOMPARE(e->lbl_EvolCa2->text(), QStringLiteral("12\u202f399,96"));
 
         // Leaving and coming back: the rate is derived from the stored years, 3,333 -> 3,33.
         p.fenetre->barre()->Image3_Click(4);
@@ -365,8 +365,8 @@ void TstProduitsEcran::subventionsEtReouverture()
         e = p.ecran();
         QVERIFY(e);
         QCOMPARE(e->txtGetEvolTx1->text(), QStringLiteral("3,33"));
-        QCOMPARE(e->txtGetSub2->text(), QStringLiteral("1500,5"));
-        QCOMPARE(e->txtGetTH->text(), QStringLiteral("1000"));
+        QCOMPARE(e->txtGetSub2->text(), QStringLiteral("1\u202f500,5"));
+        QCOMPARE(e->txtGetTH->text(), QStringLiteral("1\u202f000"));
         // Loading writes nothing: the stored year 2 keeps 12399,96.
         QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 2), c("12399,96"));
     }
