@@ -97,10 +97,12 @@ bool b1_FrmDepart::CmdNewPjt_Click()
                               Messages::Icone::Avertissement);
         return false;
     }
-    VG.PJT_id = ids.PJT_id;
-    VG.BIL_id = ids.BIL_id;
-    VG.CDR_id = ids.CDR_id;
-    VG.UTI_id = 0;
+    // The new simulation is opened as one opened from the list: every identifier from its rows.
+    bool ouverte = false;
+    if (!Action::executer(mdi, [&] { ouverte = Simulation::ouvrirContexte(ids.PJT_id); }) || !ouverte) {
+        VG.vider();
+        return false;
+    }
     if (auto *fenetre = a1_FrmMDI::instance())
         fenetre->ouvrirSimulation();   // which names the new simulation in the caption
     return true;

@@ -8,7 +8,6 @@
 #include "shell/logic/ModeleSimulations.h"
 #include "shell/logic/Simulation.h"
 #include "storage/Base.h"
-#include "storage/VG.h"
 
 #include <QLabel>
 #include <QListView>
@@ -115,19 +114,14 @@ void b2_FrmOuvrir::CmdValidPjt_Click()
                               QStringLiteral("Veuillez sélectionner un projet."), Messages::Icone::Avertissement);
         return;
     }
-    Simulation::Contexte c;
-    if (!Action::executer(a1_FrmMDI::instance(), [&] { c = Simulation::charger(pjt); }))
+    bool existe = false;
+    if (!Action::executer(a1_FrmMDI::instance(), [&] { existe = Simulation::ouvrirContexte(pjt); }))
         return;
-    if (c.PJT_id == 0) {
+    if (!existe) {
         // Deleted meanwhile: refresh the list rather than open nothing.
         remplir();
         return;
     }
-    VG.PJT_id = c.PJT_id;
-    VG.BIL_id = c.BIL_id;
-    VG.CDR_id = c.CDR_id;
-    VG.UTI_id = c.UTI_id;
-    VG.CAP_id = c.CAP_id;
     m_ouverte = true;
     if (auto *fenetre = a1_FrmMDI::instance())
         fenetre->ouvrirSimulation();

@@ -35,10 +35,7 @@ public:
         Sql::executer(QStringLiteral("UPDATE projet SET PJT_forme = 'SARL', PJT_objet_social = ?, PJT_drapeau = ? "
                                      "WHERE PJT_id = ?;"),
                       {objetSocial, drapeau, ids.PJT_id});
-        const Simulation::Contexte ctx = Simulation::charger(ids.PJT_id);
-        VG.PJT_id = ctx.PJT_id;
-        VG.BIL_id = ctx.BIL_id;
-        VG.CDR_id = ctx.CDR_id;
+        Outils::simulationCourante(ids);
         fenetre->ouvrirSimulation();
         fenetre->barre()->Image3_Click(5);
     }

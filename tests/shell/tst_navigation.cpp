@@ -54,6 +54,7 @@ private slots:
     void sortieGardeLaSaisie();
     void drapeauIllisible();
     void listeOuvreLaSimulationChoisie();
+    void creerEtOuvrirRemplissentToutLeContexte();
     void listeSupprimeLaSimulationChoisie();
     void listeSansSelectionEtLignesSansNom();
     void listeParPages();
@@ -464,6 +465,55 @@ void TstNavigation::listeOuvreLaSimulationChoisie()
     QCOMPARE(etapeAffichee(), 7);
     m_w->barre()->Image3_Click(8);
     QCOMPARE(etapeAffichee(), 7);
+}
+
+void TstNavigation::creerEtOuvrirRemplissentToutLeContexte()
+{
+    // A: an entrepreneur and a personal-capital row, opened from the list.
+    creer("A");
+    const int a = VG.PJT_id;
+    const int capA = Sql::inserer("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id) VALUES (?, 1)", {VG.BIL_id});
+    const int utiA = Sql::inserer("INSERT INTO utilisateur (UTI_nom) VALUES ('Durand')");
+    Sql::executer("UPDATE projet SET PJT_UTI_id = ? WHERE PJT_id = ?", {utiA, a});
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    m_w->depart()->CmdOpenPjt->click();
+    m_w->liste()->LstPjt->setCurrentIndex(m_w->liste()->modele()->index(0, 0));
+    m_w->liste()->CmdValidPjt->click();
+    QApplication::processEvents();
+    QCOMPARE(VG.PJT_id, a);
+    QCOMPARE(VG.CAP_id, capA);
+    QCOMPARE(VG.UTI_id, utiA);
+
+    // B created while VG still holds A's identifiers (creating must not count on the start
+    // screen having emptied them): every one is B's, none is A's.
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    QVERIFY(Simulation::ouvrirContexte(a));
+    creer("B");
+    const int b = VG.PJT_id;
+    QVERIFY(b != a);
+    QCOMPARE(VG.BIL_id, Sql::valeur("SELECT BIL_id FROM bilan WHERE BIL_PJT_id = ?", {b}).toInt());
+    QCOMPARE(VG.CDR_id, Sql::valeur("SELECT min(CDR_id) FROM compte_resultat WHERE CDR_PJT_id = ?", {b}).toInt());
+    QCOMPARE(VG.UTI_id, 0);
+    QCOMPARE(VG.CAP_id, 0);
+    const ContexteSimulation apresCreation = VG;
+
+    // B opened from the list: the same five identifiers as right after creating it.
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    QVERIFY(Simulation::ouvrirContexte(a));
+    m_w->depart()->CmdOpenPjt->click();
+    QCOMPARE(m_w->liste()->modele()->index(1, 2).data().toString(), QStringLiteral("B"));
+    m_w->liste()->LstPjt->setCurrentIndex(m_w->liste()->modele()->index(1, 0));
+    m_w->liste()->CmdValidPjt->click();
+    QApplication::processEvents();
+    QCOMPARE(VG.PJT_id, apresCreation.PJT_id);
+    QCOMPARE(VG.BIL_id, apresCreation.BIL_id);
+    QCOMPARE(VG.CDR_id, apresCreation.CDR_id);
+    QCOMPARE(VG.UTI_id, apresCreation.UTI_id);
+    QCOMPARE(VG.CAP_id, apresCreation.CAP_id);
+    QCOMPARE(etapeAffichee(), 0);
 }
 
 void TstNavigation::listeSupprimeLaSimulationChoisie()

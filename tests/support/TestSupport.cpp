@@ -44,10 +44,8 @@ QByteArray empreinte(const QString &chemin)
 
 void simulationCourante(const Simulation::Identifiants &ids)
 {
-    VG.vider();
-    VG.PJT_id = ids.PJT_id;
-    VG.BIL_id = ids.BIL_id;
-    VG.CDR_id = ids.CDR_id;
+    if (!Simulation::ouvrirContexte(ids.PJT_id))
+        qFatal("simulationCourante: simulation %d does not exist", ids.PJT_id);
 }
 
 } // namespace Outils

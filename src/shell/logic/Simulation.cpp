@@ -1,6 +1,7 @@
 #include "shell/logic/Simulation.h"
 #include "storage/Base.h"
 #include "storage/Schema.h"
+#include "storage/VG.h"
 
 namespace Simulation {
 
@@ -92,6 +93,19 @@ Contexte charger(int PJT_id)
     c.CAP_id = Sql::valeur(QStringLiteral("SELECT min(CAP_id) FROM capital WHERE CAP_BIL_id = ? AND CAP_TCA_id = 1;"),
                            {c.BIL_id}).toInt();
     return c;
+}
+
+bool ouvrirContexte(int PJT_id)
+{
+    const Contexte c = charger(PJT_id);
+    if (c.PJT_id == 0)
+        return false;
+    VG.PJT_id = c.PJT_id;
+    VG.BIL_id = c.BIL_id;
+    VG.CDR_id = c.CDR_id;
+    VG.UTI_id = c.UTI_id;
+    VG.CAP_id = c.CAP_id;
+    return true;
 }
 
 bool supprimer(int PJT_id)

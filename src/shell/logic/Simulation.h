@@ -50,6 +50,12 @@ struct Contexte {
 };
 Contexte charger(int PJT_id);
 
+// Makes PJT_id the open simulation: sets every one of VG's five identifiers from its rows, so
+// that nothing of the simulation open before stays. Used alike after creating a simulation and
+// when opening one from the list. False, VG unchanged, when it does not exist. Throws ErreurSql
+// (VG unchanged) when reading fails.
+bool ouvrirContexte(int PJT_id);
+
 // Deletes a simulation and every row it owns, in one transaction. False when it did not exist.
 bool supprimer(int PJT_id);
 
