@@ -208,10 +208,8 @@ void EcranEtape::avancer()
         return;
     if (!Action::executer(a1_FrmMDI::instance(), [&] { Navigation::leverDrapeau(VG.PJT_id, m_index + 1); }))
         return;
-    if (barre) {
-        barre->indexprec = m_index;
-        barre->Image3_Click(m_index + 1);
-    }
+    if (barre)
+        barre->allerA(m_index + 1, m_index);
 }
 
 void EcranEtape::reculer()
@@ -223,8 +221,7 @@ void EcranEtape::reculer()
         barre->Command1_Click();
         return;
     }
-    barre->indexprec = m_index;
-    barre->Image3_Click(m_index - 1);
+    barre->allerA(m_index - 1, m_index);
 }
 
 void EcranEtape::ouvrirDialogue(QDialog *dialogue)

@@ -197,6 +197,13 @@ void a3_FrmLaBarAKo::Image3_Click(int Index)
     indexprec = Index;
 }
 
+void a3_FrmLaBarAKo::allerA(int index, int depuis)
+{
+    // The step asking is the one marked as left, whatever the bar last showed.
+    indexprec = depuis;
+    Image3_Click(index);
+}
+
 void a3_FrmLaBarAKo::Image3_MouseMove(int Index)
 {
     if (Index == IndexSurvol && EtatSurvol == 1)

@@ -24,7 +24,7 @@ public:
     void load();
     void placer();
 
-    int indexprec = 0;       // the step shown
+    int indexprec = 0;       // the step shown; read it, move through allerA
     int EtatSurvol = 0;      // 1 over a bullet, 2 over a caption, 3 back over the background
     int IndexSurvol = -1;    // the bullet last entered
 
@@ -37,6 +37,10 @@ public:
     EcranEtape *ecran() const;
     // The bar's controls in Tab order: the twelve steps, then "Retour au menu".
     QList<QWidget *> ordreTabulation() const;
+
+    // A step screen's way to move: from step `depuis` (the one asking) to step `index`, as a click
+    // on that step would, with the same checks (flag, what was typed on the step kept).
+    void allerA(int index, int depuis);
 
     void Image3_Click(int Index);
     void Label3_Click(int Index) { Image3_Click(Index); }
