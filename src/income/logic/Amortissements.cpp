@@ -1,5 +1,6 @@
 #include "income/logic/Amortissements.h"
 #include "core/Decimal.h"
+#include "core/Nombres.h"
 #include "income/logic/Charges.h"
 #include "storage/Base.h"
 
@@ -75,17 +76,10 @@ std::vector<Bien> lister(int BIL_id)
 
 std::optional<int> lirePeriode(const QString &texte)
 {
-    const QString t = texte.trimmed();
-    if (t.isEmpty())
+    const std::optional<qint64> n = Nombres::lireEntier(texte);
+    if (!n || *n < 1 || *n > std::numeric_limits<int>::max())
         return std::nullopt;
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok || n < 1)
-        return std::nullopt;
-    return n;
+    return int(*n);
 }
 
 double annuite(Currency montant, int periode)

@@ -1,5 +1,6 @@
 #include "income/logic/Produits.h"
 #include "core/Arrondi.h"
+#include "core/Nombres.h"
 #include "income/logic/Exercices.h"
 #include "income/logic/Taux.h"
 #include "storage/Base.h"
@@ -160,17 +161,10 @@ std::vector<int> ajouter(int CDR_id, int nombre)
 
 std::optional<int> lireNombreAAjouter(const QString &texte)
 {
-    const QString t = texte.trimmed();
-    if (t.isEmpty())
+    const std::optional<qint64> n = Nombres::lireEntier(texte);
+    if (!n || *n < 1 || *n > std::numeric_limits<int>::max())
         return std::nullopt;
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok || n < 1)
-        return std::nullopt;
-    return n;
+    return int(*n);
 }
 
 bool renommer(int PDT_id, const QString &nom)
