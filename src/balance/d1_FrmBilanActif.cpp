@@ -169,7 +169,7 @@ void d1_FrmBilanActif::txtGetNomP_Change()
 
 void d1_FrmBilanActif::Command_Click(int i)
 {
-    QDialog *d = nullptr;
+    Dialogue *d = nullptr;
     switch (i) {
     case 1: d = new d2_FrmBilanActifInc; break;
     case 2: d = new d3_FrmBilanActifCor; break;

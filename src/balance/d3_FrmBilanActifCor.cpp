@@ -34,7 +34,6 @@ d3_FrmBilanActifCor::d3_FrmBilanActifCor(QWidget *parent)
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture1->setToolTip(QStringLiteral("Véhicule particulier / Véhicule utilitaire"));
     connect(Picture1, &ZoneCliquable::clic, this, &d3_FrmBilanActifCor::Picture1_Click);
-    charger();
 }
 
 void d3_FrmBilanActifCor::avantLecture()

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-d4_FrmBilanActifFin::d4_FrmBilanActifFin(QWidget *parent) : QDialog(parent)
+d4_FrmBilanActifFin::d4_FrmBilanActifFin(QWidget *parent) : Dialogue(parent)
 {
     setObjectName(QStringLiteral("d4_FrmBilanActifFin"));
     setWindowTitle(QStringLiteral("Immobilisations financières"));
@@ -36,7 +36,10 @@ d4_FrmBilanActifFin::d4_FrmBilanActifFin(QWidget *parent) : QDialog(parent)
     Command1->setGeometry(160, 104, 120, 30);
     connect(Command1, &QPushButton::clicked, this, &d4_FrmBilanActifFin::Command1_Click);
     setFixedSize(440, 150);
+}
 
+void d4_FrmBilanActifFin::charger()
+{
     m_lu = Action::executer(this, [&] {
         const Actif::Financieres f = Actif::lireFinancieres(VG.BIL_id);
         Actions->setText(Nombres::general(f.actions));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/Dialogue.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // "Immobilisations financières": the shares held and the rent deposit, the two financial assets
 // of every balance sheet. They bear no VAT; their amount is written in place.
-class d4_FrmBilanActifFin : public QDialog {
+class d4_FrmBilanActifFin : public Dialogue {
     Q_OBJECT
 public:
     explicit d4_FrmBilanActifFin(QWidget *parent = nullptr);
@@ -19,6 +19,7 @@ public:
     QPushButton *Command1;
 
     void Command1_Click();
+    void charger() override;
 
 private:
     bool m_lu = false;

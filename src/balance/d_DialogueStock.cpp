@@ -134,8 +134,6 @@ d_DialogueStock::d_DialogueStock(const QString &type, const QString &legende, co
     y += 106;
     boutonValider(Largeur, y);
     setFixedSize(Largeur, y + 46);
-
-    charger();
 }
 
 void d_DialogueStock::viderLignes()

@@ -17,7 +17,7 @@ using namespace Controles;
 using namespace OutilsPassif;
 
 DialoguePlanPassif::DialoguePlanPassif(const Textes &t, int hauteurEnPlus, QWidget *parent)
-    : QDialog(parent), m_textes(t)
+    : Dialogue(parent), m_textes(t)
 {
     setWindowTitle(t.titre);
     const int largeur = 580;
@@ -59,7 +59,7 @@ DialoguePlanPassif::DialoguePlanPassif(const Textes &t, int hauteurEnPlus, QWidg
     connect(CmdSupprimer, &QPushButton::clicked, this, &DialoguePlanPassif::Supprimer_Click);
 }
 
-void DialoguePlanPassif::Form_Load()
+void DialoguePlanPassif::charger()
 {
     Action::executer(this, [&] {
         if (const auto ligne = Passif::lireCapital(VG.BIL_id, m_textes.TCA_id)) {

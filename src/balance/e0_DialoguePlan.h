@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/Dialogue.h"
 
 class QFrame;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 // The two twin dialogs of money received at the start and paid back over the first three
 // years: repayable subsidies (capital row of kind 2) and associates' current accounts (kind 3).
 // One amount received and a repayment plan over years 1 to 3.
-class DialoguePlanPassif : public QDialog {
+class DialoguePlanPassif : public Dialogue {
     Q_OBJECT
 public:
     QFrame *FraCCA;
@@ -22,6 +22,7 @@ public:
 
     void Valider_Click();
     void Supprimer_Click();
+    void charger() override;
 
 signals:
     // A row was written or deleted: the liabilities amounts have changed.
@@ -36,7 +37,6 @@ protected:
         QString question;
     };
     DialoguePlanPassif(const Textes &t, int hauteurEnPlus, QWidget *parent);
-    void Form_Load();
 
 private:
     Textes m_textes;

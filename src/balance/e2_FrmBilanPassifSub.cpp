@@ -14,5 +14,4 @@ e2_FrmBilanPassifSub::e2_FrmBilanPassifSub(QWidget *parent)
           0, parent)
 {
     setObjectName(QStringLiteral("e2_FrmBilanPassifSub"));
-    Form_Load();
 }

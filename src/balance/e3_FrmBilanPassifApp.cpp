@@ -47,7 +47,7 @@ void message(QWidget *parent, const QString &titre, const QString &texte)
 
 } // namespace
 
-e3_FrmBilanPassifApp::e3_FrmBilanPassifApp(QWidget *parent) : QDialog(parent)
+e3_FrmBilanPassifApp::e3_FrmBilanPassifApp(QWidget *parent) : Dialogue(parent)
 {
     setObjectName(QStringLiteral("e3_FrmBilanPassifApp"));
     setWindowTitle(QStringLiteral("Apport"));
@@ -126,7 +126,6 @@ e3_FrmBilanPassifApp::e3_FrmBilanPassifApp(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &e3_FrmBilanPassifApp::Command1_Click);
 
     placer(false);
-    Form_Load();
 }
 
 void e3_FrmBilanPassifApp::placer(bool montantUnique)
@@ -145,7 +144,7 @@ void e3_FrmBilanPassifApp::placer(bool montantUnique)
     setFixedSize(Largeur, y + 474);
 }
 
-void e3_FrmBilanPassifApp::Form_Load()
+void e3_FrmBilanPassifApp::charger()
 {
     EtatAssocies = 1;
     Action::executer(this, [&] {

@@ -2,7 +2,7 @@
 
 #include "core/Currency.h"
 
-#include <QDialog>
+#include "shell/Dialogue.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -15,10 +15,12 @@ class QRadioButton;
 
 // "Apport": the capital the founders bring, how it is paid up (at once or over five years) and,
 // for the company forms with several members, the associates and their managers.
-class e3_FrmBilanPassifApp : public QDialog {
+class e3_FrmBilanPassifApp : public Dialogue {
     Q_OBJECT
 public:
     explicit e3_FrmBilanPassifApp(QWidget *parent = nullptr);
+
+    void charger() override;
 
     QFrame *FraAssocie;
     QLabel *Label1, *LblNomAsso, *LabelMontantAsso;
@@ -64,7 +66,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form_Load();
     void placer(bool montantUnique);
     void remplirListe();
     void RecalculerApport();

@@ -28,7 +28,6 @@ e3_FrmBilanPassifCCA::e3_FrmBilanPassifCCA(QWidget *parent)
     PicInfo1 = pictoInfo(this, "PicInfo1", 16, 252);
     LblIdeeCCA = libelle(this, "LblIdéeCCA", QStringLiteral("Idée : "), 56, 250, width() - 72, 150);
     LblIdeeCCA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Form_Load();
     LblIdeeCCA->setText(
         QStringLiteral("Plutôt  que  d'apporter  la  totalité  de la mise de  départ  en  capital,\n"
                        "il  est  peut-être  intéressant  d'apporter  une partie des apports dans \n"

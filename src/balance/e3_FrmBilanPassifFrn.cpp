@@ -17,7 +17,7 @@
 using namespace Controles;
 using namespace OutilsPassif;
 
-e3_FrmBilanPassifFrn::e3_FrmBilanPassifFrn(QWidget *parent) : QDialog(parent)
+e3_FrmBilanPassifFrn::e3_FrmBilanPassifFrn(QWidget *parent) : Dialogue(parent)
 {
     setObjectName(QStringLiteral("e3_FrmBilanPassifFrn"));
     setWindowTitle(QStringLiteral("Dettes Fournisseurs"));
@@ -45,11 +45,9 @@ e3_FrmBilanPassifFrn::e3_FrmBilanPassifFrn(QWidget *parent) : QDialog(parent)
     connect(CmdAjoutFourn, &QPushButton::clicked, this, &e3_FrmBilanPassifFrn::CmdAjoutFourn_Click);
     connect(CmdSupprFourn, &QPushButton::clicked, this, &e3_FrmBilanPassifFrn::CmdSupprFourn_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-
-    Form_Load();
 }
 
-void e3_FrmBilanPassifFrn::Form_Load()
+void e3_FrmBilanPassifFrn::charger()
 {
     Action::executer(this, [&] {
         const auto dettes = PassifFournisseur::dettes(VG.BIL_id);

@@ -2,7 +2,7 @@
 
 #include "core/Currency.h"
 
-#include <QDialog>
+#include "shell/Dialogue.h"
 
 class QComboBox;
 class QFrame;
@@ -12,10 +12,12 @@ class QPushButton;
 
 // "Dettes Fournisseurs": the suppliers that will not be paid at once when the company starts,
 // with what is owed to each on fixed assets and on stock (VAT included).
-class e3_FrmBilanPassifFrn : public QDialog {
+class e3_FrmBilanPassifFrn : public Dialogue {
     Q_OBJECT
 public:
     explicit e3_FrmBilanPassifFrn(QWidget *parent = nullptr);
+
+    void charger() override;
 
     QFrame *FraDetteFourn;
     QLabel *Label1, *LblFournisseur, *LblNBJourFourn, *LblMontantFourn;
@@ -35,7 +37,6 @@ signals:
     void passifModifie();
 
 private:
-    void Form_Load();
     void remplirListe();
     void recalculerTotal();
 };

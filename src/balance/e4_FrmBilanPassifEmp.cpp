@@ -31,7 +31,7 @@ const QString TitreDate = QStringLiteral("ATTENTION Donnée erronée");
 
 } // namespace
 
-e4_FrmBilanPassifEmp::e4_FrmBilanPassifEmp(QWidget *parent) : QDialog(parent)
+e4_FrmBilanPassifEmp::e4_FrmBilanPassifEmp(QWidget *parent) : Dialogue(parent)
 {
     setObjectName(QStringLiteral("e4_FrmBilanPassifEmp"));
     setWindowTitle(QStringLiteral("Liste des emprunts"));
@@ -105,7 +105,7 @@ e4_FrmBilanPassifEmp::e4_FrmBilanPassifEmp(QWidget *parent) : QDialog(parent)
     connect(cmdSupprEmp, &QPushButton::clicked, this, &e4_FrmBilanPassifEmp::cmdSupprEmp_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
 
-    Form_Load();
+    poserLignesTableau();
 }
 
 void e4_FrmBilanPassifEmp::ChargerDateSociete()
@@ -116,11 +116,10 @@ void e4_FrmBilanPassifEmp::ChargerDateSociete()
     DateSociete = d.value_or(QDate());
 }
 
-void e4_FrmBilanPassifEmp::Form_Load()
+void e4_FrmBilanPassifEmp::charger()
 {
     Action::executer(this, [&] {
         ChargerDateSociete();
-        loadTabAmort();
         const auto prets = Emprunt::lister(VG.BIL_id);
         NbEmprunts = int(prets.size());
         if (prets.empty()) {
@@ -133,7 +132,7 @@ void e4_FrmBilanPassifEmp::Form_Load()
     });
 }
 
-void e4_FrmBilanPassifEmp::loadTabAmort()
+void e4_FrmBilanPassifEmp::poserLignesTableau()
 {
     QLabel **tableaux[5] = {LblEch, LblMens, LblInt, LblAmort, LblKrest};
     for (QLabel **t : tableaux) {

@@ -3,7 +3,7 @@
 #include "core/Currency.h"
 
 #include <QDate>
-#include <QDialog>
+#include "shell/Dialogue.h"
 #include <vector>
 
 class QComboBox;
@@ -14,10 +14,12 @@ class QPushButton;
 
 // "Liste des emprunts": the bank loans taken to start the company, and the repayment schedule
 // of the loan shown over the first year.
-class e4_FrmBilanPassifEmp : public QDialog {
+class e4_FrmBilanPassifEmp : public Dialogue {
     Q_OBJECT
 public:
     explicit e4_FrmBilanPassifEmp(QWidget *parent = nullptr);
+
+    void charger() override;
 
     static constexpr int LignesTableau = 13;   // 12 months and the total row
 
@@ -49,9 +51,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Form_Load();
     void ChargerDateSociete();
-    void loadTabAmort();
+    void poserLignesTableau();
     void TabAmort();
     // Rebuilds the list "1".."N", "Nouveau" and shows `numero` (0 for "Nouveau").
     void remplirListe(int numero);

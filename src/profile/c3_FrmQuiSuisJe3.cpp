@@ -40,7 +40,7 @@ QIcon iconePage()
 
 } // namespace
 
-c3_FrmQuiSuisJe3::c3_FrmQuiSuisJe3(QWidget *parent) : QDialog(parent)
+c3_FrmQuiSuisJe3::c3_FrmQuiSuisJe3(QWidget *parent) : Dialogue(parent)
 {
     setObjectName(QStringLiteral("c3_FrmQuiSuisJe3"));
     setWindowTitle(QStringLiteral("Subventions"));

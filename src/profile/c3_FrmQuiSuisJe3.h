@@ -1,8 +1,8 @@
 #pragma once
 
 #include "profile/c4_FrmQuiSuisJe4.h"
+#include "shell/Dialogue.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 class QToolButton;
 
 // The guide "Subventions": four public support schemes, each opening its pages in the viewer.
-class c3_FrmQuiSuisJe3 : public QDialog {
+class c3_FrmQuiSuisJe3 : public Dialogue {
     Q_OBJECT
 public:
     explicit c3_FrmQuiSuisJe3(QWidget *parent = nullptr);

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-DialogueLignes::DialogueLignes(QWidget *parent) : QDialog(parent) {}
+DialogueLignes::DialogueLignes(QWidget *parent) : Dialogue(parent) {}
 
 void DialogueLignes::poserLigne(QLineEdit *ht, QLineEdit *ttc)
 {

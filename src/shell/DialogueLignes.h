@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Currency.h"
+#include "shell/Dialogue.h"
 
-#include <QDialog>
 #include <QVector>
 
 class QCheckBox;
@@ -18,8 +18,8 @@ class QPushButton;
 //   - what a line adds to the totals (htLigne, ttcLigne);
 //   - how the lines are emptied and read (viderLignes, lireLignes, apresLecture);
 //   - how they are checked and stored (enregistrer).
-// Its constructor builds the controls, calls poserLigne for each line, then charger() once.
-class DialogueLignes : public QDialog {
+// Its constructor builds the controls and calls poserLigne for each line; charger() fills them.
+class DialogueLignes : public Dialogue {
     Q_OBJECT
 public:
     int nombreLignes() const { return int(prixht.size()); }
@@ -42,12 +42,12 @@ public:
     void CalculTotaux();
     void Command1_Click();
 
-protected:
-    explicit DialogueLignes(QWidget *parent);
-
     // Fills the lines from the database: empties them, reads them and shows the totals. When the
     // lines cannot be read, the dialog stays read-only, so that it never replaces them.
-    void charger();
+    void charger() override;
+
+protected:
+    explicit DialogueLignes(QWidget *parent);
 
     // Registers line i's two price boxes, its hidden "typed last" box, and connects them.
     void poserLigne(QLineEdit *ht, QLineEdit *ttc);

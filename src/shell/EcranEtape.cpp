@@ -1,4 +1,5 @@
 #include "shell/EcranEtape.h"
+#include "shell/Dialogue.h"
 #include "shell/Action.h"
 #include "shell/Controles.h"
 #include "shell/Graphique.h"
@@ -224,8 +225,9 @@ void EcranEtape::reculer()
     barre->allerA(m_index - 1, m_index);
 }
 
-void EcranEtape::ouvrirDialogue(QDialog *dialogue)
+void EcranEtape::ouvrirDialogue(Dialogue *dialogue)
 {
+    dialogue->charger();
     dialogue->setParent(a1_FrmMDI::instance() ? static_cast<QWidget *>(a1_FrmMDI::instance()) : window(), Qt::Dialog);
     dialogue->setWindowModality(Qt::WindowModal);
     dialogue->setAttribute(Qt::WA_DeleteOnClose);

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <optional>
 
-class QDialog;
+class Dialogue;
 class QLabel;
 class QToolButton;
 
@@ -38,10 +38,11 @@ public:
     // Print: what aImprimer() gives goes to the print preview.
     void Imprimer_Click();
 
-    // Opens a dialog over this step: window-modal (the step and the bar wait for it), centred,
-    // never larger than the screen (its controls scroll inside), the focus on its first control,
-    // deleted when closed; actualiser() runs when it closes, whatever the answer.
-    void ouvrirDialogue(QDialog *dialogue);
+    // Opens a dialog over this step: charger() fills it, then it is shown window-modal (the step
+    // and the bar wait for it), centred, never larger than the screen (its controls scroll
+    // inside), the focus on its first control, deleted when closed; actualiser() runs when it
+    // closes, whatever the answer.
+    void ouvrirDialogue(Dialogue *dialogue);
 
 protected:
     // Reads the database and fills the controls.

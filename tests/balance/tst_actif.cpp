@@ -121,6 +121,7 @@ void TstActif::cleanup()
 void TstActif::prixHtEtTtc()
 {
     d2_FrmBilanActifInc d;
+    d.charger();
     d.show();
     // A new simulation: the four standard lines, fixed, at 0, all with VAT; three free lines.
     QCOMPARE(d.nombreLignes(), 7);
@@ -179,6 +180,7 @@ void TstActif::ouiNonSuitLeDernierPrix()
     QFETCH(QString, htOui);
     QFETCH(QString, ttcOui);
     d2_FrmBilanActifInc d;
+    d.charger();
     d.show();
     if (htSaisi)
         saisir(d.prixht[0], "1000");
@@ -196,6 +198,7 @@ void TstActif::lignesLibresEtOrdre()
 {
     {
         d2_FrmBilanActifInc d;
+        d.charger();
         d.show();
         saisir(d.prixht[0], "100");
         saisir(d.IMO_nom[4], "  Brevet  ");
@@ -231,6 +234,7 @@ void TstActif::lignesLibresEtOrdre()
                                                  "Site web 30 30 0"})));
     // Reopened, the lines come back in the same order.
     d2_FrmBilanActifInc d;
+    d.charger();
     QCOMPARE(d.IMO_nom[4]->text(), QStringLiteral("Brevet"));
     QCOMPARE(d.IMO_nom[5]->text(), QStringLiteral("Site web"));
     QCOMPARE(d.prixht[5]->text(), QStringLiteral("30"));
@@ -263,6 +267,7 @@ void TstActif::prixEcrits()
             d.reset(new d2_FrmBilanActifInc);
         else
             d.reset(new d3_FrmBilanActifCor);
+        d->charger();
         d->show();
         saisir(d->prixht[0], "10,125");
         QCOMPARE(d->prixttc[0]->text(), QStringLiteral("12,11"));
@@ -277,6 +282,7 @@ void TstActif::vehicule()
 {
     {
         d3_FrmBilanActifCor d;
+        d.charger();
         d.show();
         QCOMPARE(d.nombreLignes(), 10);
         QCOMPARE(d.IMO_nom[5]->text(), QStringLiteral("Telephone, internet"));
@@ -309,6 +315,7 @@ void TstActif::vehicule()
     VERIFIER_SQL(QCOMPARE(immos(2).at(6), QStringLiteral("Véhicule utilitaire 10000 11960 1")); QCOMPARE(immos(2).size(), 7));
     // Reopened, the list shows the kind chosen.
     d3_FrmBilanActifCor d;
+    d.charger();
     QCOMPARE(d.Combo1->currentText(), QStringLiteral("Véhicule utilitaire"));
     QVERIFY(d.Opt1[6]->isChecked());
 }
@@ -317,6 +324,7 @@ void TstActif::refusImmo()
 {
     const QStringList avant = immos(2);
     d3_FrmBilanActifCor d;
+    d.charger();
     d.show();
     saisir(d.prixht[0], "500");
     // A name longer than the column (100 characters).
@@ -349,6 +357,7 @@ void TstActif::financieres()
 {
     {
         d4_FrmBilanActifFin d;
+        d.charger();
         d.show();
         QCOMPARE(d.Actions->text(), QStringLiteral("0"));
         QCOMPARE(d.Caution->text(), QStringLiteral("0"));
@@ -364,6 +373,7 @@ void TstActif::financieres()
     }
     VERIFIER_SQL(QCOMPARE(immos(3), QStringList({"Titres de participation (actions) 0 0 ", "Caution pour local 0 1500.5 "})));
     d4_FrmBilanActifFin d;
+    d.charger();
     QCOMPARE(d.Caution->text(), QStringLiteral("1\u202f500,5"));
     // With a treasury of 500 000 000 000 000, another 500 000 000 000 000 would make asset
     // totals too large to add: refused, nothing written.
@@ -379,6 +389,7 @@ void TstActif::financieres()
 void TstActif::stockPrixEtTotal()
 {
     d5_FrmBilanActifStkMat d;
+    d.charger();
     d.show();
     QCOMPARE(d.windowTitle(), QStringLiteral("Stock - Matières premières"));
     QCOMPARE(d.Titre->text(), QStringLiteral("Stock de matières premières"));
@@ -430,6 +441,7 @@ void TstActif::stockPrixEtTotal()
 void TstActif::stockAutre()
 {
     d6_FrmBilanActifStkPrd d;
+    d.charger();
     d.show();
     QCOMPARE(d.windowTitle(), QStringLiteral("Stock - Marchandises ou produits"));
     saisir(d.prixht[0], "10");
@@ -474,6 +486,7 @@ void TstActif::stockChiffres()
     QFETCH(QString, ttc);
     QFETCH(QString, tva);
     d5_FrmBilanActifStkMat d;
+    d.charger();
     d.show();
     choisir(d.Montanttva[4], taux);
     saisir(d.Qtte[4]->lineEdit(), quantite);
@@ -500,6 +513,7 @@ void TstActif::stockTauxTape()
     QFETCH(QString, taux);
     QFETCH(QString, total);
     d5_FrmBilanActifStkMat d;
+    d.charger();
     d.show();
     d.activateWindow();   // the box has the focus, as when a user types into it
     QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -513,6 +527,7 @@ void TstActif::stockValidation()
 {
     {
         d6_FrmBilanActifStkPrd d;
+        d.charger();
         d.show();
         saisir(d.Nom[0], "Pain");
         saisir(d.prixht[0], "50");
@@ -540,6 +555,7 @@ void TstActif::stockValidation()
     VERIFIER_SQL(QCOMPARE(stocks("2"), QStringList({"Pain 50 105.5 2 5.5", "Sel 0 0 1 19.6"}));
                  QCOMPARE(stocks("1"), QStringList()));
     d6_FrmBilanActifStkPrd d;
+    d.charger();
     QCOMPARE(d.Nom[1]->text(), QStringLiteral("Sel"));
     QCOMPARE(d.Montanttva[0]->currentText(), QStringLiteral("5,5"));
     QCOMPARE(d.Qtte[0]->currentText(), QStringLiteral("2"));
@@ -568,6 +584,7 @@ void TstActif::stockRefus()
     QFETCH(QString, message);
     VERIFIER_SQL(Actif::enregistrerStocks(VG.BIL_id, "1", {{"Vieux", M("1"), M("1"), 1, 0.0}}));
     d5_FrmBilanActifStkMat d;
+    d.charger();
     d.show();
     saisir(d.Nom[1], "Farine");
     saisir(d.prixht[1], "10");

@@ -66,6 +66,7 @@ void TstApport::ouvertureCreeLaLigne()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifApp d;
+    d.charger();
     QCOMPARE(d.windowTitle(), QStringLiteral("Apport"));
     QCOMPARE(Outils::compter(QStringLiteral("capital"), QStringLiteral("CAP_TCA_id"), 1), 1);
     QCOMPARE(VG.CAP_id, capital(s.ids.BIL_id).id);
@@ -80,6 +81,7 @@ void TstApport::ouvertureCreeLaLigne()
 
     // Opening again finds the same row.
     e3_FrmBilanPassifApp d2;
+    d2.charger();
     QCOMPARE(Outils::compter(QStringLiteral("capital")), 1);
 }
 
@@ -87,6 +89,7 @@ void TstApport::associesEtGerance()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifApp d;
+    d.charger();
     QSignalSpy modifie(&d, &e3_FrmBilanPassifApp::passifModifie);
 
     associe(d, QStringLiteral("Anne Martin"), QStringLiteral("6000"), false);
@@ -129,6 +132,7 @@ void TstApport::gerantsMajoritaireEtMinoritaire()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifApp d;
+    d.charger();
     associe(d, QStringLiteral("Anne"), QStringLiteral("6000"), true);
     associe(d, QStringLiteral("Bruno"), QStringLiteral("4000"), true);
     d.cmdvalidBilanP->click();
@@ -147,6 +151,7 @@ void TstApport::aucunGerant()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifApp d;
+    d.charger();
     associe(d, QStringLiteral("Anne"), QStringLiteral("7500"), true);
     s.repondre({true});
     associe(d, QStringLiteral("Anne"), QStringLiteral("7500"), false);   // modified: no manager left
@@ -159,6 +164,7 @@ void TstApport::annulerApresModification()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifApp d;
+    d.charger();
     d.show();
     associe(d, QStringLiteral("Anne"), QStringLiteral("8000"), true);
     d.Command1->click();
@@ -175,6 +181,7 @@ void TstApport::annulerApresModification()
 
     // Without any change, "Annuler" closes at once and writes nothing.
     e3_FrmBilanPassifApp d2;
+    d2.charger();
     d2.show();
     d2.Command1->click();
     QVERIFY(!d2.isVisible());
@@ -184,6 +191,7 @@ void TstApport::minimumLegal()
 {
     SimulationOuverte s(QStringLiteral("EURL"));
     e3_FrmBilanPassifApp d;
+    d.charger();
     QVERIFY(!d.FraAssocie->isVisibleTo(&d));
     QVERIFY(d.TxtAutre->isEnabled());
     QCOMPARE(d.LblMontant->y(), 80);   // 1200 twips once the associates' frame is gone
@@ -214,6 +222,7 @@ void TstApport::minimumLegal()
     // A SARL whose associates bring 1 € in all spreads it too: 1 / 5 = 0,2 a year.
     SimulationOuverte s2(QStringLiteral("SARL"));
     e3_FrmBilanPassifApp d2;
+    d2.charger();
     associe(d2, QStringLiteral("Anne"), QStringLiteral("1"), true);
     const int messages2 = s2.nombreMessages();       // the associate's addition is told
     d2.OptApport[1]->click();
@@ -246,6 +255,7 @@ void TstApport::totauxAcceptes()
     QFETCH(QString, total);
     SimulationOuverte s(forme);
     e3_FrmBilanPassifApp d;
+    d.charger();
     QVERIFY(!d.FraAssocie->isVisibleTo(&d));
     QTest::keyClicks(d.TxtAutre, total);
     d.OptApport[0]->click();
@@ -259,6 +269,7 @@ void TstApport::formesSansAssocies()
     // Nothing typed, or no payment mode chosen: the fields are missing.
     SimulationOuverte s(QStringLiteral("SNC"));
     e3_FrmBilanPassifApp d;
+    d.charger();
     d.cmdvalidBilanP->click();
     QCOMPARE(s.dernier(), QStringLiteral("Message|Il faut remplir tous les champs."));
     QTest::keyClicks(d.TxtAutre, QStringLiteral("5000"));
@@ -277,6 +288,7 @@ void TstApport::repartitionSurCinqAns()
 {
     SimulationOuverte s(QStringLiteral("EURL"));
     e3_FrmBilanPassifApp d;
+    d.charger();
     QTest::keyClicks(d.TxtAutre, QStringLiteral("7500"));
     d.OptApport[1]->click();
     QVERIFY(d.FraTabAPP->isVisibleTo(&d));
@@ -303,6 +315,7 @@ void TstApport::repartitionSurCinqAns()
     // A split of a total that five does not divide: 10 001 / 5 = 2000,2 each, adding up again.
     SimulationOuverte s2(QStringLiteral("SARL"));
     e3_FrmBilanPassifApp d2;
+    d2.charger();
     associe(d2, QStringLiteral("Anne"), QStringLiteral("10001"), true);
     d2.OptApport[1]->click();
     QCOMPARE(d2.TxtVerse[2]->text(), QStringLiteral("2000,2"));
@@ -316,6 +329,7 @@ void TstApport::premiereAnneeAZero()
     // Option 1 with year 1 at "0": the whole total goes to year 1.
     SimulationOuverte s(QStringLiteral("SAS"));
     e3_FrmBilanPassifApp d;
+    d.charger();
     associe(d, QStringLiteral("Anne"), QStringLiteral("9000"), true);
     d.OptApport[1]->click();
     d.TxtVerse[0]->setText(QStringLiteral("0"));
@@ -350,6 +364,7 @@ void TstApport::restaurationDuVersement()
     Passif::ecrireVersements(id, s.ids.BIL_id, a);
 
     e3_FrmBilanPassifApp d;
+    d.charger();
     QCOMPARE(VG.CAP_id, id);
     QCOMPARE(d.TxtAutre->text(), total);
     QCOMPARE(d.OptApport[0]->isChecked(), option == 0);
@@ -365,6 +380,7 @@ void TstApport::supprimerAssocie()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifApp d;
+    d.charger();
     associe(d, QStringLiteral("Anne"), QStringLiteral("6000"), true);
     associe(d, QStringLiteral("Bruno"), QStringLiteral("4000"), false);
 
@@ -397,6 +413,7 @@ void TstApport::nomAvecApostrophe()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifApp d;
+    d.charger();
     // Typed, the apostrophe becomes a blank.
     associe(d, QStringLiteral("Jeanne d'Arc"), QStringLiteral("5000"), true);
     QCOMPARE(Sql::valeur(QStringLiteral("SELECT ASS_nom FROM associe")).toString(), QStringLiteral("Jeanne d Arc"));
@@ -421,6 +438,7 @@ void TstApport::nomTapeApresLeMontant()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifApp d;
+    d.charger();
     d.show();
     d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -445,6 +463,7 @@ void TstApport::nomDebutantCommeUnAutre()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifApp d;
+    d.charger();
     d.show();
     d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -461,6 +480,7 @@ void TstApport::supprimerApport()
     SimulationOuverte s;
     ecrireCapital(s.ids.BIL_id, {"8000", "0", "0", "0", "0"});
     e3_FrmBilanPassifApp d;
+    d.charger();
     QSignalSpy modifie(&d, &e3_FrmBilanPassifApp::passifModifie);
     associe(d, QStringLiteral("Anne"), QStringLiteral("8000"), true);
     s.repondre({false});
@@ -475,6 +495,7 @@ void TstApport::supprimerApport()
 
     // The next opening creates an empty row again.
     e3_FrmBilanPassifApp d2;
+    d2.charger();
     QCOMPARE(Outils::compter(QStringLiteral("capital")), 1);
     QVERIFY(d2.TxtAutre->text().isEmpty());
 }

@@ -57,6 +57,7 @@ void TstEmprunts::sansEmprunt()
 {
     SimulationOuverte s;
     e4_FrmBilanPassifEmp d;
+    d.charger();
     QCOMPARE(d.windowTitle(), QStringLiteral("Liste des emprunts"));
     QCOMPARE(d.CboEmp->currentText(), QStringLiteral("Nouveau"));
     QVERIFY(!d.FraTabAmort->isVisibleTo(&d));
@@ -88,6 +89,7 @@ void TstEmprunts::dateDeDepart()
     QFETCH(bool, acceptee);
     SimulationOuverte s(QStringLiteral("SARL"), QDate(2026, 3, 15));
     e4_FrmBilanPassifEmp d;
+    d.charger();
     s.repondre({true});
     d.TxtDateDep->setText(saisie);
     QCOMPARE(d.TxtDateDep_LostFocus(), acceptee);
@@ -106,6 +108,7 @@ void TstEmprunts::dateConfirmeeOuDeclinee()
 {
     SimulationOuverte s(QStringLiteral("SARL"), QDate(2026, 3, 15));
     e4_FrmBilanPassifEmp d;
+    d.charger();
     s.repondre({false});
     d.TxtDateDep->setText(QStringLiteral("1/6/2026"));
     QVERIFY(!d.TxtDateDep_LostFocus());
@@ -121,6 +124,7 @@ void TstEmprunts::dateConfirmeeOuDeclinee()
     // Without a company date there is nothing to check against: said plainly.
     SimulationOuverte s2(QStringLiteral("SARL"), QDate());
     e4_FrmBilanPassifEmp d2;
+    d2.charger();
     d2.TxtDateDep->setText(QStringLiteral("01/06/2026"));
     QVERIFY(!d2.TxtDateDep_LostFocus());
     QVERIFY(s2.dernier().contains(QStringLiteral("Qui suis-je? Structure")));
@@ -130,6 +134,7 @@ void TstEmprunts::champsManquants()
 {
     SimulationOuverte s;
     e4_FrmBilanPassifEmp d;
+    d.charger();
     saisir(d, QStringLiteral("Banque"), QStringLiteral("15/01/2026"), QString(), QStringLiteral("10000"),
            QStringLiteral("5"), QString());
     d.cmdvalidEmp->click();
@@ -147,6 +152,7 @@ void TstEmprunts::dureeNulleRefusee()
 {
     SimulationOuverte s;
     e4_FrmBilanPassifEmp d;
+    d.charger();
     saisir(d, QStringLiteral("Banque"), QStringLiteral("15/01/2026"), QStringLiteral("0"), QStringLiteral("10000"),
            QStringLiteral("5"), QString());
     d.cmdvalidEmp->click();
@@ -162,6 +168,7 @@ void TstEmprunts::enregistrerEtTableau()
 {
     SimulationOuverte s;
     e4_FrmBilanPassifEmp d;
+    d.charger();
     QSignalSpy modifie(&d, &e4_FrmBilanPassifEmp::passifModifie);
     // Insurance left empty: stored as 0.
     saisir(d, QStringLiteral("Banque d'Ici"), QStringLiteral("15/01/2026"), QStringLiteral("12"),
@@ -220,6 +227,7 @@ void TstEmprunts::departEnOctobre()
 {
     SimulationOuverte s;
     e4_FrmBilanPassifEmp d;
+    d.charger();
     // 20 000 at 4 % over 60 months from October: three lines (Oct., Nov., Dec.), M = 367,92.
     // Month 1: i = 66, a = 301,92, K = 19 698,08; month 2: i = 65,0037 shown 65, a = 302,9163
     // shown 302,92, K = 19 395,16.
@@ -238,6 +246,7 @@ void TstEmprunts::assuranceSaisieAPart()
 {
     SimulationOuverte s;
     e4_FrmBilanPassifEmp d;
+    d.charger();
     // 15 000 at 4,5 % with 0,4 % of insurance typed in its own box, from April over 30 months
     // (worked in tests/logic/tst_emprunt.cpp): r = 4,9 / 1200 -> 0,0041, M = 532,40, nine lines.
     // Line 1: i = 61,50, a = 470,90, K = 14 529,10. Line 2: i = 14 529,10 x 0,0041 = 59,56931
@@ -279,6 +288,7 @@ void TstEmprunts::tableauDuMontantEnregistre()
 {
     SimulationOuverte s;
     e4_FrmBilanPassifEmp d;
+    d.charger();
     saisir(d, QStringLiteral("Banque"), QStringLiteral("01/01/2026"), QStringLiteral("3"), QStringLiteral("1000,005"),
            QStringLiteral("0"), QString());
     d.cmdvalidEmp->click();
@@ -292,6 +302,7 @@ void TstEmprunts::modifierEtSupprimer()
 {
     SimulationOuverte s;
     e4_FrmBilanPassifEmp d;
+    d.charger();
     QSignalSpy modifie(&d, &e4_FrmBilanPassifEmp::passifModifie);
     saisir(d, QStringLiteral("A"), QStringLiteral("15/01/2026"), QStringLiteral("12"), QStringLiteral("12000"),
            QStringLiteral("0"), QString());
@@ -342,6 +353,7 @@ void TstEmprunts::chargementDesEmprunts()
     Emprunt::ajouter(s.ids.BIL_id, b);
 
     e4_FrmBilanPassifEmp d;
+    d.charger();
     QCOMPARE(d.NbEmprunts, 2);
     QCOMPARE(d.CboEmp->currentText(), QStringLiteral("1"));
     QCOMPARE(d.TxtOrgBq->text(), QStringLiteral("Banque A"));

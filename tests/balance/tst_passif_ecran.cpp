@@ -12,7 +12,9 @@
 #include "shell/logic/Navigation.h"
 #include "core/Nombres.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +70,8 @@ private slots:
     void formeSansCertainsLibelles();
     void passifTropGrandPourEtreAdditionne();
     void dialogueRafraichitLeTotal();
+    void dialogueOuvertEstRempli_data();
+    void dialogueOuvertEstRempli();
     void passerALEtapeSuivante_data();
     void passerALEtapeSuivante();
     void bilanDeDepart_data();
@@ -177,6 +181,44 @@ void TstPassifEcran::dialogueRafraichitLeTotal()
     QCOMPARE(e->LblTotalPassif->text(), QStringLiteral("1\u202f200,00"));
     d->Command1->click();
     QTRY_VERIFY(!p.fenetre->findChild<e3_FrmBilanPassifFrn *>());
+}
+
+// A dialog opened from the step shows what is stored, whichever dialog it is: the step fills it
+// as it opens it.
+void TstPassifEcran::dialogueOuvertEstRempli_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<QString>("dialogue");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("fournisseurs") << "CmdFrn" << "e3_FrmBilanPassifFrn" << "TxtMontantFourn" << "1000";
+    QTest::newRow("compte courant") << "CmdCCA" << "e3_FrmBilanPassifCCA" << "TxtMTCCA" << "3000";
+    QTest::newRow("aides") << "CmdSub" << "e2_FrmBilanPassifSub" << "TxtSubAnnée(1)" << "250";
+}
+
+void TstPassifEcran::dialogueOuvertEstRempli()
+{
+    QFETCH(QString, commande);
+    QFETCH(QString, dialogue);
+    QFETCH(QString, zone);
+    QFETCH(QString, attendu);
+    Programme p(3);
+    PassifFournisseur::ajouter(p.ids.BIL_id, QStringLiteral("Dupont"), c("1000"), c("500"));
+    Passif::enregistrerPlan(p.ids.BIL_id, Passif::ComptesCourants, c("1000"), c("0"), c("0"), c("3000"));
+    Passif::enregistrerPlan(p.ids.BIL_id, Passif::Subventions, c("0"), c("250"), c("0"), c("900"));
+    p.barre()->Image3_Click(3);
+    auto *e = p.ecran<e1_FrmBilanPassif>();
+    QVERIFY(e);
+    auto *b = e->findChild<QAbstractButton *>(commande);
+    QVERIFY(b);
+    b->click();
+    auto *d = p.fenetre->findChild<QDialog *>(dialogue);
+    QVERIFY(d);
+    auto *z = d->findChild<QLineEdit *>(zone);
+    QVERIFY(z);
+    QCOMPARE(z->text(), attendu);
+    d->reject();
+    QTRY_VERIFY(!p.fenetre->findChild<QDialog *>(dialogue));
 }
 
 void TstPassifEcran::passerALEtapeSuivante_data()

@@ -18,9 +18,13 @@ namespace {
 
 std::unique_ptr<DialoguePlanPassif> ouvrir(int genre)
 {
+    std::unique_ptr<DialoguePlanPassif> d;
     if (genre == Passif::Subventions)
-        return std::make_unique<e2_FrmBilanPassifSub>();
-    return std::make_unique<e3_FrmBilanPassifCCA>();
+        d = std::make_unique<e2_FrmBilanPassifSub>();
+    else
+        d = std::make_unique<e3_FrmBilanPassifCCA>();
+    d->charger();
+    return d;
 }
 
 void saisir(DialoguePlanPassif &d, const QString &total, const QStringList &annees)
@@ -279,7 +283,9 @@ void TstPlansFournisseurs::textesDesDialogues()
 {
     SimulationOuverte s;
     e2_FrmBilanPassifSub sub;
+    sub.charger();
     e3_FrmBilanPassifCCA cca;
+    cca.charger();
     QCOMPARE(sub.windowTitle(), QStringLiteral("Aides remboursables"));
     QCOMPARE(cca.windowTitle(), QStringLiteral("Compte courant et associé "));
     QCOMPARE(sub.TxtMTSub->objectName(), QStringLiteral("TxtMTSub"));
@@ -299,6 +305,7 @@ void TstPlansFournisseurs::premierFournisseur()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifFrn d;
+    d.charger();
     QSignalSpy modifie(&d, &e3_FrmBilanPassifFrn::passifModifie);
     QCOMPARE(d.windowTitle(), QStringLiteral("Dettes Fournisseurs"));
     d.CmdAjoutFourn->click();
@@ -320,9 +327,11 @@ void TstPlansFournisseurs::fournisseurExistant()
     SimulationOuverte s;
     {
         e3_FrmBilanPassifFrn d;
+        d.charger();
         fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("1200"), QStringLiteral("300"));
     }
     e3_FrmBilanPassifFrn d;
+    d.charger();
     // The first supplier is shown at opening.
     QCOMPARE(d.CboFournisseur->currentText(), QStringLiteral("Dupont"));
     QCOMPARE(d.TxtMontantFourn->text(), QStringLiteral("1200"));
@@ -342,6 +351,7 @@ void TstPlansFournisseurs::casseDesNoms()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifFrn d;
+    d.charger();
     fournisseur(d, QStringLiteral("Dupont"), QStringLiteral("100"), QString());
     // Another case is another supplier for the save...
     fournisseur(d, QStringLiteral("DUPONT"), QStringLiteral("200"), QString());
@@ -373,6 +383,7 @@ void TstPlansFournisseurs::nomTapeApresLesMontants()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifFrn d;
+    d.charger();
     d.show();
     d.activateWindow();   // keys and clicks reach the boxes as a user's do
     QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -415,6 +426,7 @@ void TstPlansFournisseurs::nomDebutantCommeUnAutre()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifFrn d;
+    d.charger();
     d.show();
     d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -430,6 +442,7 @@ void TstPlansFournisseurs::supprimerFournisseur()
 {
     SimulationOuverte s;
     e3_FrmBilanPassifFrn d;
+    d.charger();
     QSignalSpy modifie(&d, &e3_FrmBilanPassifFrn::passifModifie);
     d.CboFournisseur->setEditText(QStringLiteral("Inconnu"));
     d.CmdSupprFourn->click();

@@ -376,10 +376,14 @@ void TstNavigation::textesOrthographies()
     std::unique_ptr<QWidget> dialogue;
     QWidget *w = nullptr;
     if (ecran == "immobilisations") {
-        dialogue = std::make_unique<d2_FrmBilanActifInc>();
+        auto d = std::make_unique<d2_FrmBilanActifInc>();
+        d->charger();
+        dialogue = std::move(d);
         w = dialogue.get();
     } else if (ecran == "emprunts") {
-        dialogue = std::make_unique<e4_FrmBilanPassifEmp>();
+        auto d = std::make_unique<e4_FrmBilanPassifEmp>();
+        d->charger();
+        dialogue = std::move(d);
         w = dialogue.get();
     } else {
         m_w->barre()->Image3_Click(ecran.toInt());

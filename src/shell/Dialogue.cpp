@@ -1,0 +1,3 @@
+#include "shell/Dialogue.h"
+
+Dialogue::Dialogue(QWidget *parent) : QDialog(parent) {}
