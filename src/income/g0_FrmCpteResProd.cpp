@@ -216,7 +216,12 @@ void g0_FrmCpteResProd::charger()
         const Produits::Taux t = Produits::tauxDerives(VG.PJT_id);
         txtGetEvolTx1->setText(general(t.taux1));
         txtGetEvolTx2->setText(general(t.taux2));
-        annees(false);
+        // The years are shown as stored, which is what the later steps read; recomputing them
+        // from the rounded rates would show other amounts than the rows hold.
+        const std::array<Currency, 3> a = Produits::lireChiffres(VG.PJT_id);
+        lbl_EvolCa1->setText(general(a[0].roundedToCents()));
+        lbl_EvolCa2->setText(general(a[1].roundedToCents()));
+        lbl_EvolCa3->setText(general(a[2].roundedToCents()));
         RemplirListeProduits(true);
     });
     VG.FormChargee = 1;

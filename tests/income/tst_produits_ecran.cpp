@@ -355,6 +355,11 @@ void TstProduitsEcran::subventionsEtReouverture()
         taper(e->txtGetTH, QStringLiteral("1000"));
         taper(e->txtGetEvolTx1, QStringLiteral("3,333"));
         QCOMPARE(e->lbl_EvolCa2->text(), QStringLiteral("12\u202f399,96"));
+        // Year 3 at 2,555 %: 12399,96 x 1,02555 = 12399,96 + 316,818978 = 12716,778978,
+        // stored to four decimals 12716,779, shown 12716,78.
+        taper(e->txtGetEvolTx2, QStringLiteral("2,555"));
+        QCOMPARE(e->lbl_EvolCa3->text(), QStringLiteral("12\u202f716,78"));
+        QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 3), c("12716,779"));
 
         // Leaving and coming back: the rate is derived from the stored years, 3,333 -> 3,33.
         p.fenetre->barre()->Image3_Click(4);
@@ -364,8 +369,27 @@ void TstProduitsEcran::subventionsEtReouverture()
         QCOMPARE(e->txtGetEvolTx1->text(), QStringLiteral("3,33"));
         QCOMPARE(e->txtGetSub2->text(), QStringLiteral("1\u202f500,5"));
         QCOMPARE(e->txtGetTH->text(), QStringLiteral("1\u202f000"));
-        // Loading writes nothing: the stored year 2 keeps 12399,96.
-        QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 2), c("12399,96"));
+        // Rate 2 = 100 x 316,819 / 12399,96 = 2,5550002 -> 2,56.
+        QCOMPARE(e->txtGetEvolTx2->text(), QStringLiteral("2,56"));
+        // Loading writes nothing, and the years shown are the stored ones, not years recomputed
+        // from the rounded rates (12000 x 1,0333 = 12399,60, then x 1,0256 = 12717,03).
+        const struct {
+            int annee;
+            QLabel *libelle;
+            const char *stocke, *affiche;
+        } annees[] = {{1, e->lbl_EvolCa1, "12000", "12\u202f000"},
+                      {2, e->lbl_EvolCa2, "12399,96", "12\u202f399,96"},
+                      {3, e->lbl_EvolCa3, "12716,779", "12\u202f716,78"}};
+        for (const auto &a : annees) {
+            QCOMPARE(p.cdr("CDR_total_produit_et_prestation", a.annee), c(a.stocke));
+            QCOMPARE(a.libelle->text(), QString::fromUtf8(a.affiche));
+        }
+        // The next change recomputes from the rates as now shown and writes the years:
+        // 12000 x 1,0333 = 12399,6; 12399,6 x 1,0256 = 12399,6 + 317,42976 = 12717,02976.
+        taper(e->txtGetEvolTx2, QStringLiteral("2,56"));
+        QCOMPARE(e->lbl_EvolCa2->text(), QStringLiteral("12\u202f399,6"));
+        QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 2), c("12399,6"));
+        QCOMPARE(p.cdr("CDR_total_produit_et_prestation", 3), c("12717,0298"));
     }
 }
 

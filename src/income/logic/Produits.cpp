@@ -307,6 +307,12 @@ Taux tauxDerives(int PJT_id)
     return t;
 }
 
+std::array<Currency, 3> lireChiffres(int PJT_id)
+{
+    const std::array<Exercices::Exercice, 3> a = Exercices::lire(PJT_id);
+    return {a[0].chiffreAffaires, a[1].chiffreAffaires, a[2].chiffreAffaires};
+}
+
 std::array<Currency, 3> lireSubventions(int PJT_id)
 {
     const std::array<Exercices::Exercice, 3> a = Exercices::lire(PJT_id);

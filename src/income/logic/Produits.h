@@ -129,6 +129,9 @@ struct Taux {
 };
 Taux tauxDerives(int PJT_id);
 
+// The turnover of the three years as stored (four decimals), years 1, 2, 3.
+std::array<Currency, 3> lireChiffres(int PJT_id);
+
 // ---- Subsidies ----
 
 std::array<Currency, 3> lireSubventions(int PJT_id);
