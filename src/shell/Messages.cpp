@@ -1,6 +1,10 @@
 #include "shell/Messages.h"
 #include "storage/ErreurSql.h"
 
+#include <QApplication>
+#include <algorithm>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -73,11 +77,31 @@ std::optional<QString> saisirTexte(QWidget *parent, const QString &titre, const 
             return std::nullopt;
         return g_script->saisies.takeFirst();
     }
-    bool ok = false;
-    const QString texte = QInputDialog::getText(parent, titre, invite, QLineEdit::Normal, defaut, &ok);
-    if (!ok)
+    QInputDialog boite(parent);
+    preparerSaisie(boite, titre, invite, defaut);
+    if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
-    return texte;
+    return boite.textValue();
+}
+
+int largeurPourTitre(const QString &titre)
+{
+    // Icon, minimize / maximize / close buttons and the paddings of common window managers.
+    constexpr int margeBarre = 160;
+    const int texte = std::max(QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(titre),
+                               QFontMetrics(QApplication::font()).horizontalAdvance(titre));
+    // Title bars often use a bold face, wider than the one measured.
+    return texte * 5 / 4 + margeBarre;
+}
+
+void preparerSaisie(QInputDialog &boite, const QString &titre, const QString &invite, const QString &defaut)
+{
+    boite.setInputMode(QInputDialog::TextInput);
+    boite.setWindowTitle(titre);
+    boite.setLabelText(invite);
+    boite.setTextEchoMode(QLineEdit::Normal);
+    boite.setTextValue(defaut);
+    boite.setMinimumWidth(largeurPourTitre(titre));
 }
 
 void erreurBase(QWidget *parent, const ErreurSql &erreur)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class QInputDialog;
 class QWidget;
 class ErreurSql;
 
@@ -22,6 +23,12 @@ bool question(QWidget *parent, const QString &titre, const QString &texte, Icone
 // Input box; nothing when the user cancels.
 std::optional<QString> saisirTexte(QWidget *parent, const QString &titre, const QString &invite,
                                    const QString &defaut = QString());
+// Fills the input box with its title, question and default text, and makes it wide enough for
+// the window manager to show the whole title beside its buttons.
+void preparerSaisie(QInputDialog &boite, const QString &titre, const QString &invite, const QString &defaut);
+// Width that holds the title whole in the title bar: the title's text in the larger of the
+// title-bar and application fonts, plus room for the icon and the title-bar buttons.
+int largeurPourTitre(const QString &titre);
 // The database error report, titled "Message".
 void erreurBase(QWidget *parent, const ErreurSql &erreur);
 

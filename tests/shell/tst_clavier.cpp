@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +59,7 @@ private slots:
     void petitEcran();
     void messagesEnParagraphes_data();
     void messagesEnParagraphes();
+    void saisieAssezLarge();
 
 private:
     EcranEtape *ecran() const { return m_w->barre() ? m_w->barre()->ecran() : nullptr; }
@@ -436,6 +439,25 @@ void TstClavier::messagesEnParagraphes()
     QFETCH(QString, texte);
     QFETCH(QString, montre);
     QCOMPARE(Messages::enParagraphes(texte), montre);
+}
+
+// The input box asking a new simulation's name is wide enough for the window manager to show
+// its title whole (too narrow, "Nouvelle simulation" came out as "Nouve… lation").
+void TstClavier::saisieAssezLarge()
+{
+    for (const QString titre : {QStringLiteral("Nouvelle simulation"),
+                                QStringLiteral("Un titre bien plus long que la question qu'il coiffe")}) {
+        QInputDialog boite;
+        Messages::preparerSaisie(boite, titre, QStringLiteral("Nom : "), QStringLiteral("Essai"));
+        QCOMPARE(boite.windowTitle(), titre);
+        QCOMPARE(boite.textValue(), QStringLiteral("Essai"));
+        // The title's text plus at least three title-bar buttons of about 30 pixels.
+        const int texte = QFontMetrics(boite.font()).horizontalAdvance(titre);
+        QVERIFY2(boite.minimumWidth() >= texte + 90,
+                 qPrintable(QStringLiteral("%1 < %2 + 90").arg(boite.minimumWidth()).arg(texte)));
+        boite.adjustSize();
+        QVERIFY(boite.width() >= texte + 90);
+    }
 }
 
 // At 150 % display scaling: the test screen (800 x 800 pixels) is then 533 pixels high, lower
