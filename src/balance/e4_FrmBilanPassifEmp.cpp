@@ -244,8 +244,10 @@ bool e4_FrmBilanPassifEmp::TxtDateDep_LostFocus()
         refuserDate();
         return false;
     }
+    // The question quotes the date as the box now shows it ("1/4/2026" has become "01/04/2026").
     TxtDateDep->setText(Dates::texte(*d));
-    if (!Messages::question(this, QStringLiteral("ATTENTION :"), t + QStringLiteral(" : Confirmez-vous la date ? "))) {
+    if (!Messages::question(this, QStringLiteral("ATTENTION :"),
+                            TxtDateDep->text() + QStringLiteral(" : Confirmez-vous la date ? "))) {
         refuserDate();
         return false;
     }

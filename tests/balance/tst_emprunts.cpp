@@ -72,21 +72,25 @@ void TstEmprunts::dateDeDepart_data()
 {
     QTest::addColumn<QString>("saisie");
     QTest::addColumn<bool>("acceptee");
-    QTest::newRow("avant la creation") << "10/03/2026" << false;
-    QTest::newRow("annee suivante") << "01/02/2027" << false;
-    QTest::newRow("un siecle plus tard") << "20/04/2126" << false;
-    QTest::newRow("pas une date") << "31/04/2026" << false;
-    QTest::newRow("texte") << "demain" << false;
-    QTest::newRow("vide") << "" << false;
-    QTest::newRow("jour de la creation") << "15/03/2026" << true;
-    QTest::newRow("dernier jour") << "31/12/2026" << true;
-    QTest::newRow("jour et mois courts") << "1/6/2026" << true;
+    QTest::addColumn<QString>("montree");   // the date as the box shows it once accepted
+    QTest::newRow("avant la creation") << "10/03/2026" << false << "";
+    QTest::newRow("annee suivante") << "01/02/2027" << false << "";
+    QTest::newRow("un siecle plus tard") << "20/04/2126" << false << "";
+    QTest::newRow("pas une date") << "31/04/2026" << false << "";
+    QTest::newRow("texte") << "demain" << false << "";
+    QTest::newRow("vide") << "" << false << "";
+    QTest::newRow("jour de la creation") << "15/03/2026" << true << "15/03/2026";
+    QTest::newRow("dernier jour") << "31/12/2026" << true << "31/12/2026";
+    QTest::newRow("jour et mois courts") << "1/6/2026" << true << "01/06/2026";
+    QTest::newRow("jour court") << "1/04/2026" << true << "01/04/2026";
+    QTest::newRow("mois court") << "20/4/2026" << true << "20/04/2026";
 }
 
 void TstEmprunts::dateDeDepart()
 {
     QFETCH(QString, saisie);
     QFETCH(bool, acceptee);
+    QFETCH(QString, montree);
     SimulationOuverte s(QStringLiteral("SARL"), QDate(2026, 3, 15));
     e4_FrmBilanPassifEmp d;
     d.charger();
@@ -94,8 +98,9 @@ void TstEmprunts::dateDeDepart()
     d.TxtDateDep->setText(saisie);
     QCOMPARE(d.TxtDateDep_LostFocus(), acceptee);
     if (acceptee) {
-        QCOMPARE(s.dernier(), QStringLiteral("ATTENTION :|") + saisie + QStringLiteral(" : Confirmez-vous la date ? "));
-        QCOMPARE(d.TxtDateDep->text(), Dates::texte(*Dates::lire(d.TxtDateDep->text())));
+        // The question quotes the date as the box shows it, not as it was typed.
+        QCOMPARE(d.TxtDateDep->text(), montree);
+        QCOMPARE(s.dernier(), QStringLiteral("ATTENTION :|") + montree + QStringLiteral(" : Confirmez-vous la date ? "));
     } else {
         QCOMPARE(s.dernier(), QStringLiteral("ATTENTION Donnée erronée|La date de l'emprunt doit être choisie lors de "
                                              "l'année de la création de la société. (Compris entre 15/03/2026 et "
@@ -112,7 +117,7 @@ void TstEmprunts::dateConfirmeeOuDeclinee()
     s.repondre({false});
     d.TxtDateDep->setText(QStringLiteral("1/6/2026"));
     QVERIFY(!d.TxtDateDep_LostFocus());
-    QCOMPARE(s.script.appels[0].texte, QStringLiteral("1/6/2026 : Confirmez-vous la date ? "));
+    QCOMPARE(s.script.appels[0].texte, QStringLiteral("01/06/2026 : Confirmez-vous la date ? "));
     QCOMPARE(s.script.appels[1].titre, QStringLiteral("ATTENTION Donnée erronée"));
     QVERIFY(d.TxtDateDep->text().isEmpty());
 
