@@ -68,6 +68,9 @@ b2_FrmOuvrir::b2_FrmOuvrir(QWidget *parent) : QWidget(parent)
     connect(LstPjt, &QListView::activated, this, [this] { CmdValidPjt_Click(); });
     connect(CmdValidPjt, &QPushButton::clicked, this, &b2_FrmOuvrir::CmdValidPjt_Click);
     connect(CmdSupprPjt, &QPushButton::clicked, this, &b2_FrmOuvrir::CmdSupprPjt_Click);
+    // The view asks for the next page from inside its own scrolling and painting: the report
+    // waits until that is over, and the list stays open with the lines it could read.
+    connect(m_modele, &ModeleSimulations::lectureEchouee, this, &b2_FrmOuvrir::signalerEchec, Qt::QueuedConnection);
 }
 
 void b2_FrmOuvrir::load()
@@ -86,7 +89,17 @@ void b2_FrmOuvrir::load()
 
 void b2_FrmOuvrir::remplir()
 {
-    Action::executer(a1_FrmMDI::instance(), [&] { m_modele->recharger(); });
+    m_echecSignale = false;
+    m_modele->recharger();
+}
+
+void b2_FrmOuvrir::signalerEchec()
+{
+    const std::exception_ptr echec = m_modele->echec();
+    if (m_echecSignale || !echec)
+        return;
+    m_echecSignale = true;
+    Action::executer(a1_FrmMDI::instance(), [&] { std::rethrow_exception(echec); });
 }
 
 void b2_FrmOuvrir::LstPjt_Click()

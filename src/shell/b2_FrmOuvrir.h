@@ -33,6 +33,9 @@ public:
 
 private:
     void remplir();
+    // A page of the list could not be read: its report, shown once per filling.
+    void signalerEchec();
+    bool m_echecSignale = false;
     ModeleSimulations *m_modele;
     // A simulation was opened from this list, which is on its way out: a double click also
     // activates its line, and that second call must not open the simulation again.

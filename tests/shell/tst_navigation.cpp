@@ -58,6 +58,8 @@ private slots:
     void listeSupprimeLaSimulationChoisie();
     void listeSansSelectionEtLignesSansNom();
     void listeParPages();
+    void listeIllisible_data();
+    void listeIllisible();
     void listeDoubleClicOuvreUneFois();
     void listeSeFermeParSaCroix();
 
@@ -608,6 +610,74 @@ void TstNavigation::listeParPages()
     l->CmdValidPjt->click();
     QApplication::processEvents();
     QCOMPARE(Sql::valeur("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?", {VG.PJT_id}).toString(), QStringLiteral("S301"));
+}
+
+void TstNavigation::listeIllisible_data()
+{
+    // quand: when the table of the simulations stops being readable, "ouverture" before the list
+    // opens (no line read), "defilement" after its first page, while the view scrolls to the next.
+    QTest::addColumn<QString>("quand");
+    QTest::addColumn<int>("lignesLues");
+    QTest::newRow("a l'ouverture") << "ouverture" << 0;
+    QTest::newRow("au defilement") << "defilement" << int(ModeleSimulations::TaillePage);
+}
+
+void TstNavigation::listeIllisible()
+{
+    QFETCH(QString, quand);
+    QFETCH(int, lignesLues);
+    // 450 simulations S1..S450: three pages.
+    Sql::executer("INSERT INTO projet (PJT_nom_projet, PJT_date_projet) "
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 450) "
+                  "SELECT 'S' || i, '2026-01-01' FROM n");
+    // The file no longer holds a readable table of simulations, as after a damaged page or a
+    // table dropped by another tool: every read of it fails.
+    const auto casser = [] { Sql::executer("ALTER TABLE projet RENAME TO projet_illisible"); };
+    if (quand == QLatin1String("ouverture"))
+        casser();
+    m_w->depart()->CmdOpenPjt->click();
+    b2_FrmOuvrir *l = m_w->liste();
+    QVERIFY(l);
+    if (quand == QLatin1String("defilement")) {
+        QCOMPARE(l->modele()->rowCount(), ModeleSimulations::TaillePage);
+        casser();
+    }
+    // The view asks for more each time it reaches the bottom, from the event loop: the failure
+    // must neither leave the model nor be told more than once.
+    for (int i = 0; i < 3; ++i) {
+        l->LstPjt->scrollToBottom();
+        QApplication::processEvents();
+    }
+    int rapports = 0;
+    for (const Messages::Appel &a : m_script.appels) {
+        if (a.texte.contains(QLatin1String("no such table: projet"))) {
+            ++rapports;
+            QCOMPARE(a.titre, QStringLiteral("Message"));
+            QVERIFY2(a.texte.startsWith(QStringLiteral("Erreur inconnue n°: ")), qPrintable(a.texte));
+        }
+    }
+    QCOMPARE(rapports, 1);
+    QCOMPARE(m_script.appels.size(), 1);
+    QVERIFY(!l->modele()->canFetchMore(QModelIndex()));
+    QCOMPARE(l->modele()->rowCount(), lignesLues);
+
+    // The list stays usable: with the table back, a line read before opens its simulation, or
+    // with nothing read, Valider asks for a line.
+    Sql::executer("ALTER TABLE projet_illisible RENAME TO projet");
+    if (lignesLues == 0) {
+        l->CmdValidPjt->click();
+        QCOMPARE(m_script.appels.last().texte, QStringLiteral("Veuillez sélectionner un projet."));
+        QCOMPARE(m_script.appels.size(), 2);
+        QCOMPARE(m_w->liste(), l);
+    } else {
+        l->LstPjt->setCurrentIndex(l->modele()->index(149, 0));
+        l->CmdValidPjt->click();
+        QApplication::processEvents();
+        QVERIFY(m_w->barre());
+        QCOMPARE(Sql::valeur("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?", {VG.PJT_id}).toString(),
+                 QStringLiteral("S150"));
+        QCOMPARE(m_script.appels.size(), 1);
+    }
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "shell/logic/ModeleSimulations.h"
 #include "core/Dates.h"
 #include "storage/Base.h"
+#include "storage/ErreurSql.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 ModeleSimulations::ModeleSimulations(QObject *parent) : QAbstractTableModel(parent) {}
@@ -11,6 +13,7 @@ void ModeleSimulations::recharger()
     beginResetModel();
     m_lignes.clear();
     m_fin = false;
+    m_echec = nullptr;
     endResetModel();
     fetchMore(QModelIndex());
 }
@@ -46,17 +49,27 @@ QVariant ModeleSimulations::data(const QModelIndex &index, int role) const
 
 bool ModeleSimulations::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && !m_fin;
+    return !parent.isValid() && !m_fin && !m_echec;
 }
 
 void ModeleSimulations::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || m_fin)
+    if (parent.isValid() || m_fin || m_echec)
         return;
+    try {
+        lirePage();
+    } catch (...) {
+        m_echec = std::current_exception();
+        emit lectureEchouee();
+    }
+}
+
+void ModeleSimulations::lirePage()
+{
     const int apres = m_lignes.empty() ? 0 : m_lignes.back().PJT_id;
-    QSqlQuery q = Sql::executer(QStringLiteral("SELECT PJT_id, PJT_date_projet, PJT_nom_projet FROM projet "
-                                               "WHERE PJT_id > ? ORDER BY PJT_id LIMIT ?;"),
-                                {apres, TaillePage});
+    const QString sql = QStringLiteral("SELECT PJT_id, PJT_date_projet, PJT_nom_projet FROM projet "
+                                       "WHERE PJT_id > ? ORDER BY PJT_id LIMIT ?;");
+    QSqlQuery q = Sql::executer(sql, {apres, TaillePage});
     std::vector<Ligne> page;
     while (q.next()) {
         Ligne l;
@@ -69,6 +82,10 @@ void ModeleSimulations::fetchMore(const QModelIndex &parent)
                   + (q.value(2).isNull() ? QStringLiteral("(sans nom)") : l.nom);
         page.push_back(std::move(l));
     }
+    // A damaged page met halfway ends the rows as the last one would: it must not pass for
+    // the end of the list.
+    if (q.lastError().isValid())
+        throw ErreurSql(q.lastError(), sql);
     if (int(page.size()) < TaillePage)
         m_fin = true;
     if (page.empty())
