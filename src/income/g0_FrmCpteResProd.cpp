@@ -68,6 +68,33 @@ std::optional<Currency> lireSaisie(const QString &texte)
     return Nombres::lireMontantPositif(texte);
 }
 
+// The amount typed in a box; an emptied box shows and counts 0. A text that is not an amount is
+// told and the box gets back the amount stored.
+std::optional<Currency> montantSaisi(QWidget *parent, QLineEdit *z, Currency stocke)
+{
+    if (z->text().trimmed().isEmpty())
+        z->setText(QStringLiteral("0"));
+    const std::optional<Currency> m = lireSaisie(z->text());
+    if (!m) {
+        Messages::information(parent, QStringLiteral("Message"), Passif::messageMontantInvalide(z->text()));
+        z->setText(general(stocke));
+    }
+    return m;
+}
+
+// The whole number typed in a box, the same way; `refus` names what is refused (%1: the text).
+std::optional<int> entierSaisi(QWidget *parent, QLineEdit *z, int stocke, const QString &refus)
+{
+    if (z->text().trimmed().isEmpty())
+        z->setText(QStringLiteral("0"));
+    const std::optional<int> n = lireEntier(z->text());
+    if (!n) {
+        Messages::information(parent, QStringLiteral("Message"), refus.arg(z->text().trimmed()));
+        z->setText(QString::number(stocke));
+    }
+    return n;
+}
+
 } // namespace
 
 g0_FrmCpteResProd::g0_FrmCpteResProd(QWidget *parent) : EcranEtape(5, parent)
@@ -361,14 +388,9 @@ void g0_FrmCpteResProd::prixModifie()
         const std::optional<Produits::Produit> avant = Produits::lire(VG.PDTCourant);
         if (!avant)
             return;
-        if (txtGetPU->text().trimmed().isEmpty())
-            txtGetPU->setText(QStringLiteral("0"));
-        const std::optional<Currency> prix = lireSaisie(txtGetPU->text());
-        if (!prix) {
-            Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(txtGetPU->text()));
-            txtGetPU->setText(general(avant->prix));
+        const std::optional<Currency> prix = montantSaisi(this, txtGetPU, avant->prix);
+        if (!prix)
             return;
-        }
         Produits::modifierPrix(VG.PDTCourant, *prix);
         montrerProduit(VG.PDTCourant, false);
         CalculerMoyennes();
@@ -384,14 +406,9 @@ void g0_FrmCpteResProd::coutModifie()
         const std::optional<Produits::Produit> avant = Produits::lire(VG.PDTCourant);
         if (!avant)
             return;
-        if (txtGetCU->text().trimmed().isEmpty())
-            txtGetCU->setText(QStringLiteral("0"));
-        const std::optional<Currency> cout = lireSaisie(txtGetCU->text());
-        if (!cout) {
-            Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(txtGetCU->text()));
-            txtGetCU->setText(general(avant->cout));
+        const std::optional<Currency> cout = montantSaisi(this, txtGetCU, avant->cout);
+        if (!cout)
             return;
-        }
         const std::optional<Produits::CoutModifie> r = Produits::modifierCout(VG.PDTCourant, *cout);
         if (r && r->refuse) {
             Messages::information(this, QStringLiteral("Message"),
@@ -411,16 +428,11 @@ void g0_FrmCpteResProd::quantiteModifiee()
         const std::optional<Produits::Produit> avant = Produits::lire(VG.PDTCourant);
         if (!avant)
             return;
-        if (txtGetQV->text().trimmed().isEmpty())
-            txtGetQV->setText(QStringLiteral("0"));
-        const std::optional<int> n = lireEntier(txtGetQV->text());
-        if (!n) {
-            Messages::information(this, QStringLiteral("Message"),
-                                  QStringLiteral("La quantité « %1 » n'est pas valide : saisissez un nombre entier.")
-                                      .arg(txtGetQV->text().trimmed()));
-            txtGetQV->setText(QString::number(avant->quantite));
+        const std::optional<int> n = entierSaisi(
+            this, txtGetQV, avant->quantite,
+            QStringLiteral("La quantité « %1 » n'est pas valide : saisissez un nombre entier."));
+        if (!n)
             return;
-        }
         Produits::modifierQuantite(VG.PDTCourant, *n);
         montrerProduit(VG.PDTCourant, false);
         CalculerMoyennes();
@@ -434,23 +446,16 @@ void g0_FrmCpteResProd::servicesModifies()
         return;
     agir([this] {
         const Produits::Prestation avant = Produits::ChargerPrestation(VG.CDR_id);
-        for (QLineEdit *z : {txtGetNH, txtGetTH})
-            if (z->text().trimmed().isEmpty())
-                z->setText(QStringLiteral("0"));
-        const std::optional<int> heures = lireEntier(txtGetNH->text());
-        if (!heures) {
-            Messages::information(this, QStringLiteral("Message"),
-                                  QStringLiteral("Le nombre d'heures « %1 » n'est pas valide : saisissez un nombre entier.")
-                                      .arg(txtGetNH->text().trimmed()));
-            txtGetNH->setText(QString::number(avant.heures));
+        if (txtGetTH->text().trimmed().isEmpty())
+            txtGetTH->setText(QStringLiteral("0"));
+        const std::optional<int> heures = entierSaisi(
+            this, txtGetNH, avant.heures,
+            QStringLiteral("Le nombre d'heures « %1 » n'est pas valide : saisissez un nombre entier."));
+        if (!heures)
             return;
-        }
-        const std::optional<Currency> taux = lireSaisie(txtGetTH->text());
-        if (!taux) {
-            Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(txtGetTH->text()));
-            txtGetTH->setText(general(avant.tauxHoraire));
+        const std::optional<Currency> taux = montantSaisi(this, txtGetTH, avant.tauxHoraire);
+        if (!taux)
             return;
-        }
         const Produits::Prestation p = Produits::enregistrerPrestation(VG.CDR_id, *heures, *taux);
         lblCAS->setText(general(p.caMensuel));
         CalculerMoyennes();
@@ -464,14 +469,9 @@ void g0_FrmCpteResProd::subventionModifiee(int annee)
         return;
     QLineEdit *z = annee == 1 ? txtGetSub1 : annee == 2 ? txtGetSub2 : txtGetSub3;
     agir([&] {
-        if (z->text().trimmed().isEmpty())
-            z->setText(QStringLiteral("0"));
-        const std::optional<Currency> m = lireSaisie(z->text());
-        if (!m) {
-            Messages::information(this, QStringLiteral("Message"), Passif::messageMontantInvalide(z->text()));
-            z->setText(general(Produits::lireSubventions(VG.PJT_id)[annee - 1]));
+        const std::optional<Currency> m = montantSaisi(this, z, Produits::lireSubventions(VG.PJT_id)[annee - 1]);
+        if (!m)
             return;
-        }
         Produits::enregistrerSubvention(VG.PJT_id, annee, *m);
     });
 }
