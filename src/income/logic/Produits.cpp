@@ -92,28 +92,32 @@ Derives calculer(Currency prix, Currency cout, int quantite)
     return d;
 }
 
-Pourcentages pourcentagesEdition(Currency prix, Currency cout)
+namespace {
+
+// The cost and margin shares of the price; the cost share is taken through `arrondirCout`, which
+// differs between an edit and a selection.
+Pourcentages pourcentages(Currency prix, Currency cout, Currency (*arrondirCout)(double))
 {
     Pourcentages p;
     if (prix.isZero() || cout.isZero())
         return p;
     const double part = cout.toDouble() / prix.toDouble() * 100.0;
     p.definis = true;
-    p.cout = pourcentageEnMonnaie(part);
+    p.cout = arrondirCout(part);
     p.marge = pourcentageArrondi(100.0 - part);
     return p;
 }
 
+} // namespace
+
+Pourcentages pourcentagesEdition(Currency prix, Currency cout)
+{
+    return pourcentages(prix, cout, pourcentageEnMonnaie);
+}
+
 Pourcentages pourcentagesSelection(Currency prix, Currency cout)
 {
-    Pourcentages p;
-    if (prix.isZero() || cout.isZero())
-        return p;
-    const double part = cout.toDouble() / prix.toDouble() * 100.0;
-    p.definis = true;
-    p.cout = pourcentageArrondi(part);
-    p.marge = pourcentageArrondi(100.0 - part);
-    return p;
+    return pourcentages(prix, cout, pourcentageArrondi);
 }
 
 bool coutRefuse(Currency prix, Currency cout) { return cout > prix; }
