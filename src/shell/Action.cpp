@@ -1,6 +1,7 @@
 #include "shell/Action.h"
 #include "core/Currency.h"
 #include "shell/Messages.h"
+#include "storage/Base.h"
 #include "storage/ErreurSql.h"
 
 #include <exception>
@@ -25,6 +26,9 @@ QString texteTropGrand(Situation s)
 bool executer(QWidget *parent, Situation situation, const std::function<void()> &action)
 {
     try {
+        // The file may have been moved or replaced since the last action: nothing is done then.
+        if (Base::estOuverte())
+            Base::controlerFichier();
         action();
         return true;
     } catch (const ErreurSql &e) {

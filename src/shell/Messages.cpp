@@ -106,7 +106,10 @@ void preparerSaisie(QInputDialog &boite, const QString &titre, const QString &in
 
 void erreurBase(QWidget *parent, const ErreurSql &erreur)
 {
-    information(parent, QStringLiteral("Message"), erreur.rapport(), Icone::Critique);
+    QString texte = erreur.rapport();
+    if (!erreur.explication.isEmpty())
+        texte = erreur.numero.isEmpty() ? erreur.explication : erreur.explication + QStringLiteral("\n\n") + texte;
+    information(parent, QStringLiteral("Message"), texte, Icone::Critique);
 }
 
 } // namespace Messages

@@ -29,7 +29,8 @@ void preparerSaisie(QInputDialog &boite, const QString &titre, const QString &in
 // Width that holds the title whole in the title bar: the title's text in the larger of the
 // title-bar and application fonts, plus room for the icon and the title-bar buttons.
 int largeurPourTitre(const QString &titre);
-// The database error report, titled "Message".
+// The database error report, titled "Message", after the French explanation when there is one;
+// a failure with no engine code (the file moved away) shows the explanation alone.
 void erreurBase(QWidget *parent, const ErreurSql &erreur);
 
 // A message's text as the box shows it: the line breaks inside a paragraph become blanks so that

@@ -6,11 +6,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <sys/stat.h>
 
 namespace {
 
 const QString kNomConnexion = QStringLiteral("ventorel");
 QString g_chemin;
+
+// The opened file's identity, and whether the path was found to name another file (or none).
+struct Identite {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool valide = false;
+};
+Identite g_identite;
+bool g_perdu = false;
+
+Identite identite(const QString &chemin)
+{
+    struct stat st {};
+    Identite id;
+    if (::stat(QFile::encodeName(chemin).constData(), &st) == 0) {
+        id.dev = st.st_dev;
+        id.ino = st.st_ino;
+        id.valide = true;
+    }
+    return id;
+}
 
 bool estVerrou(const QSqlError &e)
 {
@@ -51,6 +73,8 @@ void fermer()
         QSqlDatabase::removeDatabase(kNomConnexion);
     }
     g_chemin.clear();
+    g_identite = {};
+    g_perdu = false;
 }
 
 bool estOuverte()
@@ -61,6 +85,26 @@ bool estOuverte()
 QString chemin() { return g_chemin; }
 
 QSqlDatabase connexion() { return QSqlDatabase::database(kNomConnexion, false); }
+
+bool fichierPerdu() { return g_perdu; }
+
+void controlerFichier()
+{
+    if (!g_perdu && g_identite.valide) {
+        const Identite maintenant = identite(g_chemin);
+        g_perdu = !maintenant.valide || maintenant.dev != g_identite.dev || maintenant.ino != g_identite.ino;
+    }
+    if (!g_perdu)
+        return;
+    ErreurSql e(QString(), QStringLiteral("fichier déplacé, supprimé ou remplacé"), QString());
+    e.explication = QStringLiteral("Le fichier des simulations a été déplacé, supprimé ou remplacé pendant que Ventorel "
+                                   "était ouvert :\n")
+                    + cheminEntier(g_chemin)
+                    + QStringLiteral("\n\nPour ne rien abîmer, Ventorel n'écrit plus rien, ni dans ce fichier ni à sa "
+                                     "place. Fermez Ventorel, remettez le fichier à sa place si vous l'aviez déplacé, "
+                                     "puis relancez le programme.");
+    throw e;
+}
 
 namespace {
 
@@ -141,6 +185,7 @@ Ouverture ouvrir(const QString &chemin)
         return o;
     }
     g_chemin = o.chemin;
+    g_identite = identite(o.chemin);
     if (fraiche) {
         try {
             CreerBase();
@@ -242,6 +287,7 @@ void signalerInstruction(const QString &sql)
 
 QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
 {
+    Base::controlerFichier();
     QSqlQuery q(Base::connexion());
     if (!q.prepare(sql))
         throw ErreurSql(q.lastError(), sql);
@@ -271,6 +317,7 @@ int inserer(const QString &sql, const QVariantList &valeurs)
 
 Transaction::Transaction()
 {
+    Base::controlerFichier();
     QSqlDatabase db = Base::connexion();
     if (!db.transaction())
         throw ErreurSql(db.lastError(), QStringLiteral("BEGIN"));
@@ -284,6 +331,8 @@ Transaction::~Transaction()
 
 void Transaction::valider()
 {
+    // A file replaced during the action keeps nothing of it: the destructor rolls back.
+    Base::controlerFichier();
     QSqlDatabase db = Base::connexion();
     if (!db.commit())
         throw ErreurSql(db.lastError(), QStringLiteral("COMMIT"));

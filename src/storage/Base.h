@@ -48,6 +48,14 @@ bool estOuverte();
 QString chemin();
 QSqlDatabase connexion();
 
+// Checks that the path still names the file that was opened (same device and inode). A file
+// moved, deleted or replaced while the program runs is no longer ours to write: from then on
+// every statement is refused without touching either file, and this throws ErreurSql whose
+// explanation says so and what to do. Called before every statement and every user action.
+void controlerFichier();
+// True once the file was found moved, deleted or replaced.
+bool fichierPerdu();
+
 // A file's path as a message shows it on a line of its own: nowhere may the line break inside it.
 QString cheminEntier(const QString &chemin);
 // French message for a refused opening, for the start-up box.

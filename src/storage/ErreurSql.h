@@ -17,4 +17,7 @@ public:
     QString numero;
     QString description;
     QString sql;
+    // What happened and what to do, in one French sentence for the user, shown before the report;
+    // empty when the failure has nothing to tell beyond the report.
+    QString explication;
 };

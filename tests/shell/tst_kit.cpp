@@ -7,6 +7,7 @@
 #include "storage/ErreurSql.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
@@ -21,6 +22,7 @@ private slots:
     void cleanup();
     void actionRapporte_data();
     void actionRapporte();
+    void actionSurFichierDeplace();
     void grilleNommeeRangeeRemplie_data();
     void grilleNommeeRangeeRemplie();
 
@@ -77,6 +79,25 @@ void TstKit::actionRapporte()
     QCOMPARE(m_script.appels.size(), 1);
     QCOMPARE(m_script.appels[0].titre, titre);
     QCOMPARE(m_script.appels[0].texte, texte);
+}
+
+// Once the file was moved away under the program, no action runs: each says why and what to do.
+void TstKit::actionSurFichierDeplace()
+{
+    BaseTemporaire base;
+    QVERIFY(QFile::rename(base.chemin(), base.chemin() + ".deplace"));
+    QWidget parent;
+    for (int fois = 0; fois < 2; ++fois) {
+        bool lancee = false;
+        QVERIFY(!Action::executer(&parent, [&] { lancee = true; }));
+        QVERIFY(!lancee);
+    }
+    QCOMPARE(m_script.appels.size(), 2);
+    QCOMPARE(m_script.appels[1].titre, QStringLiteral("Message"));
+    QVERIFY2(m_script.appels[1].texte.startsWith(QStringLiteral("Le fichier des simulations a été déplacé, supprimé ou "
+                                                                "remplacé pendant que Ventorel était ouvert")),
+             qPrintable(m_script.appels[1].texte));
+    QVERIFY(m_script.appels[1].texte.contains(QStringLiteral("relancez le programme")));
 }
 
 // Figures shown without their thousands separator, whatever blank groups them.

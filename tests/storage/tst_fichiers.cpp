@@ -53,6 +53,8 @@ private slots:
     void cas();
     void secondeCopieEtVerrouPerime();
     void fichierEnLectureSeule();
+    void fichierDeplacePendantLaSession_data();
+    void fichierDeplacePendantLaSession();
 };
 
 void TstFichiers::cas_data()
@@ -190,6 +192,67 @@ void TstFichiers::fichierEnLectureSeule()
         QCOMPARE(c.ligne, QStringLiteral("REFUSE %1").arg(int(Base::Etat::NonInscriptible)));
     }
     QVERIFY(!QFile::exists(dossier.filePath("Nouveau.mdb")));
+}
+
+void TstFichiers::fichierDeplacePendantLaSession_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::newRow("renomme") << "renomme";
+    QTest::newRow("supprime") << "supprime";
+    QTest::newRow("sauvegarde remise par mv") << "remplace";
+}
+
+// The file is moved, deleted or replaced by a backup while the program holds it: the next
+// statement and the next transaction are refused with a French explanation, and neither the
+// file now at the path nor the one moved away is written again.
+void TstFichiers::fichierDeplacePendantLaSession()
+{
+    QFETCH(QString, cas);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Ventorel.mdb");
+    const QString ailleurs = dossier.filePath("Rangé.mdb");
+    const QString sauvegarde = dossier.filePath("Sauvegarde.mdb");
+    creerBase(chemin);
+    QVERIFY(QFile::copy(chemin, sauvegarde));
+    QVERIFY(Base::ouvrir(chemin).reussie());
+    VERIFIER_SQL(Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('avant')"));
+
+    if (cas == "renomme")
+        QVERIFY(QFile::rename(chemin, ailleurs));
+    else if (cas == "supprime")
+        QVERIFY(QFile::remove(chemin));
+    else
+        QVERIFY(::rename(QFile::encodeName(sauvegarde).constData(), QFile::encodeName(chemin).constData()) == 0);
+    const QByteArray aLaPlace = Outils::empreinte(chemin);
+    const QByteArray deplace = Outils::empreinte(ailleurs);
+
+    for (int essai = 0; essai < 2; ++essai) {
+        try {
+            if (essai == 0)
+                Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('apres')");
+            else
+                Transaction t;
+            QFAIL("a statement ran on a file that is no longer at its place");
+        } catch (const ErreurSql &e) {
+            QVERIFY(e.numero.isEmpty());
+            QVERIFY2(e.explication.startsWith(QStringLiteral("Le fichier des simulations a été déplacé, supprimé ou remplacé")),
+                     qPrintable(e.explication));
+        }
+    }
+    QVERIFY(Base::fichierPerdu());
+    Base::fermer();
+    QCOMPARE(Outils::empreinte(chemin), aLaPlace);
+    QCOMPARE(Outils::empreinte(ailleurs), deplace);
+    QCOMPARE(QFile::exists(chemin), cas == "remplace");
+
+    // The moved file and the backup put back are sound and hold nothing of the refused action.
+    if (cas != "supprime") {
+        QVERIFY(Base::ouvrir(cas == "renomme" ? ailleurs : chemin).reussie());
+        QCOMPARE(Sql::valeur("PRAGMA quick_check").toString(), QStringLiteral("ok"));
+        QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "garde"), 1);
+        QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "apres"), 0);
+        Base::fermer();
+    }
 }
 
 QTEST_GUILESS_MAIN(TstFichiers)
