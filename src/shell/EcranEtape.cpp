@@ -155,7 +155,10 @@ void EcranEtape::Imprimer_Click()
 
 void EcranEtape::PctApres_Click()
 {
-    if (!enregistrer())
+    m_versSuivante = true;
+    const bool ecrit = enregistrer();
+    m_versSuivante = false;
+    if (!ecrit)
         return;
     m_etatCharge = etatSaisies();
     m_enregistre = true;

@@ -59,6 +59,10 @@ protected:
     // A title in the screens' common style.
     QLabel *titre(const QString &texte, int x, int y, int largeur, double points = 14.25);
 
+    // True while enregistrer() runs for the next-step arrow, false when the step is left another
+    // way (a step that writes more when it is passed forward asks this).
+    bool versEtapeSuivante() const { return m_versSuivante; }
+
     // Moving on: raises the flag to index + 1 if it is lower and opens the next step.
     void avancer();
     // Back: the previous step; from step 0, the start screen.
@@ -73,6 +77,7 @@ private:
 
     QStringList m_etatCharge;
     bool m_enregistre = false;   // written by the next-step arrow, on its way to the next step
+    bool m_versSuivante = false; // enregistrer() called by the next-step arrow
 
     int m_index;
 };

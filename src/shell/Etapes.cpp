@@ -3,6 +3,7 @@
 #include "balance/e1_FrmBilanPassif.h"
 #include "balance/f1_FrmBilanConclusion.h"
 #include "income/g0_FrmCpteResProd.h"
+#include "income/g1a_FrmCpteResCha.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
@@ -47,6 +48,8 @@ EcranEtape *creer(int i)
         return new f1_FrmBilanConclusion;
     case 5:
         return new g0_FrmCpteResProd;
+    case 6:
+        return new g1a_FrmCpteResCha;
     default:
         return new EcranEnConstruction(i);
     }

@@ -281,6 +281,8 @@ void TstCharges::tauxCroissance_data()
     QTest::newRow("point") << "2.5" << true << 2;
     QTest::newRow("2,51") << "2,51" << true << 3;
     QTest::newRow("baisse") << "-5" << true << -5;
+    QTest::newRow("baisse de cent") << "-100" << true << -100;
+    QTest::newRow("baisse au-dela de cent") << "-100,6" << false << 0;
     QTest::newRow("mot") << "dix" << false << 0;
     QTest::newRow("exposant") << "1e308" << false << 0;
     QTest::newRow("trop grand") << "40000" << false << 0;

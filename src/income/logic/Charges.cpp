@@ -154,9 +154,16 @@ std::optional<int> lireTauxCroissance(const QString &texte)
         return std::nullopt;
     const Currency entier = c->rounded(0);
     const int64_t n = entier.raw() / Currency::Scale;
-    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
+    // A fall of more than 100 % a year would make the charges of the later years negative.
+    if (n < -100 || n > std::numeric_limits<int16_t>::max())
         return std::nullopt;
     return int(n);
+}
+
+void enregistrerTaux(int CDR_id, int taux)
+{
+    Sql::executer(QStringLiteral("UPDATE compte_resultat SET CDR_pourcentageAugmentationAnnuelle = ? WHERE CDR_id = ?;"),
+                  {taux, CDR_id});
 }
 
 Cloture calculerCloture(int PJT_id, int CDR_id, int taux, const std::array<Currency, 3> &interets)
@@ -200,8 +207,7 @@ Cloture cloturer(int PJT_id, int BIL_id, int CDR_id, int taux)
     Transaction t;
     const Cloture c = calculerCloture(PJT_id, CDR_id, taux, {prets.MtA1Tot, prets.MtA2Tot, prets.MtA3Tot});
     const std::array<Exercices::Exercice, 3> annees = Exercices::lire(PJT_id);
-    Sql::executer(QStringLiteral("UPDATE compte_resultat SET CDR_pourcentageAugmentationAnnuelle = ? WHERE CDR_id = ?;"),
-                  {taux, annees[0].CDR_id});
+    enregistrerTaux(annees[0].CDR_id, taux);
     creerLignesSiAbsentes(CDR_id);
     ecrireLigne(CDR_id, nomLigneApresBenefice(), c.apresBenefice);
     for (int i = 0; i < 3; ++i)

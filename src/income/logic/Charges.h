@@ -82,8 +82,12 @@ QString lireForme(int PJT_id);
 // ---- Growth rate of the fixed charges ----
 
 // The rate box: an empty box is 0; a number is applied as a whole number, halves to even (2,5
-// gives 2). Nothing for a text that is not a number or a rate that does not fit the column.
+// gives 2). Nothing for a text that is not a number, a fall beyond -100 % or a rate that does
+// not fit the column.
 std::optional<int> lireTauxCroissance(const QString &texte);
+
+// Stores the growth rate (whole percent) in the year-1 row CDR_id.
+void enregistrerTaux(int CDR_id, int taux);
 
 // ---- Leaving the step forward ----
 
