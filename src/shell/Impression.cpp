@@ -1,4 +1,6 @@
 #include "shell/Impression.h"
+#include "shell/Messages.h"
+#include "storage/Base.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -6,6 +8,9 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QToolBar>
 
 namespace Impression {
 
@@ -57,9 +62,84 @@ bool imprimer(QWidget *parent, const Document &document)
     imprimante.setPageOrientation(QPageLayout::Portrait);
     QPrintPreviewDialog apercu(&imprimante, parent);
     apercu.setWindowTitle(document.titre);
-    QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested, &apercu,
-                     [&document](QPrinter *p) { dessiner(*p, document); });
+    QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested, &apercu, [&document, &apercu](QPrinter *p) {
+        if (!dessiner(*p, document))
+            Messages::information(&apercu, QStringLiteral("Impression"),
+                                  QStringLiteral("L'impression n'a pas pu se faire : l'imprimante ne répond pas."),
+                                  Messages::Icone::Avertissement);
+    });
+    if (!document.nomPdf.isEmpty()) {
+        if (auto *barre = apercu.findChild<QToolBar *>()) {
+            barre->addSeparator();
+            QAction *pdf = barre->addAction(QStringLiteral("Enregistrer en PDF…"));
+            pdf->setObjectName(QStringLiteral("EnregistrerPdf"));
+            pdf->setToolTip(QStringLiteral("Enregistrer le document dans un fichier PDF"));
+            QObject::connect(pdf, &QAction::triggered, &apercu,
+                             [&document, &apercu] { enregistrerPdf(&apercu, document); });
+        }
+    }
     apercu.exec();
+    return true;
+}
+
+std::optional<QString> ecrirePdf(const Document &document, const QString &chemin)
+{
+    const QString debut =
+        QStringLiteral("Le document n'a pas pu être enregistré sous :\n%1\n\n").arg(Base::cheminEntier(chemin));
+    if (!imprimable(document))
+        return debut + QStringLiteral("Il n'y a rien à imprimer.");
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return debut
+            + QStringLiteral(
+                   "Le fichier ne peut pas être créé : le dossier n'existe pas ou n'autorise pas l'écriture.");
+    bool dessine = false;
+    {
+        QPdfWriter pdf(&fichier);
+        pdf.setTitle(document.titre);
+        pdf.setCreator(QStringLiteral("Ventorel"));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        dessine = dessiner(pdf, document);
+    }
+    if (!dessine) {
+        fichier.cancelWriting();
+        return debut + QStringLiteral("Le document n'a pas pu être mis en page.");
+    }
+    if (!fichier.commit())
+        return debut
+            + QStringLiteral("L'écriture du fichier a échoué (disque plein ou dossier protégé). "
+                             "Rien n'a été écrit sous ce nom.");
+    return std::nullopt;
+}
+
+QString cheminPropose(const QString &nomPdf)
+{
+    QString nom;
+    for (const QChar c : nomPdf.trimmed())
+        nom += (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QChar(u'_') : c;
+    while (nom.startsWith(QLatin1Char('.')))
+        nom.remove(0, 1);
+    if (nom.isEmpty())
+        nom = QStringLiteral("Dossier");
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dossier.isEmpty() || !QDir(dossier).exists())
+        dossier = QDir::homePath();
+    return QDir(dossier).filePath(nom + QStringLiteral(".pdf"));
+}
+
+bool enregistrerPdf(QWidget *parent, const Document &document)
+{
+    const std::optional<QString> chemin =
+        Messages::choisirFichier(parent, QStringLiteral("Enregistrer en PDF"), cheminPropose(document.nomPdf),
+                                 QStringLiteral("Documents PDF (*.pdf)"));
+    if (!chemin || chemin->trimmed().isEmpty())
+        return false;
+    if (const std::optional<QString> erreur = ecrirePdf(document, *chemin)) {
+        Messages::information(parent, QStringLiteral("Impression"), *erreur, Messages::Icone::Avertissement);
+        return false;
+    }
+    Messages::information(parent, QStringLiteral("Impression"),
+                          QStringLiteral("Le document est enregistré sous :\n%1").arg(Base::cheminEntier(*chemin)));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -20,6 +21,9 @@ struct Document {
     // Draws page `page` (from 0). `zone` is the printable area of the page in the painter's
     // coordinates (device pixels, origin at the top-left margin); the painter is fresh for each page.
     std::function<void(QPainter &peintre, int page, const QRectF &zone)> dessiner;
+    // When set, the print preview also offers "Enregistrer en PDF…", proposing this name (without
+    // its ".pdf") in the user's documents folder.
+    QString nomPdf;
 };
 
 // Shows the document in a print preview from which the user prints it; the preview is modal and
@@ -30,6 +34,18 @@ bool imprimer(QWidget *parent, const Document &document);
 // portrait unless the device was set otherwise). False when there is nothing to print or the
 // device cannot be painted on.
 bool dessiner(QPagedPaintDevice &appareil, const Document &document);
+
+// Writes the document as a PDF file at `chemin`, A4 portrait. The file is written aside and takes
+// its name only once complete: a failure leaves no half file, and a file already there as it was.
+// Returns the French explanation of a failure, nothing on success.
+std::optional<QString> ecrirePdf(const Document &document, const QString &chemin);
+
+// "Enregistrer en PDF…": asks where (Messages::choisirFichier), writes the file and tells the user
+// where it is, or why it could not be written. False when cancelled or failed.
+bool enregistrerPdf(QWidget *parent, const Document &document);
+// The file proposed for a document: its name with the characters a file name cannot hold
+// replaced, in the documents folder.
+QString cheminPropose(const QString &nomPdf);
 
 // While a destination is installed, imprimer() writes each document as a PDF file in its folder
 // (impression-1.pdf, impression-2.pdf, ...) instead of showing it, and records it.

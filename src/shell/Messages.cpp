@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -82,6 +84,27 @@ std::optional<QString> saisirTexte(QWidget *parent, const QString &titre, const 
     if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
     return boite.textValue();
+}
+
+std::optional<QString> choisirFichier(QWidget *parent, const QString &titre, const QString &chemin,
+                                      const QString &filtre)
+{
+    if (g_script) {
+        g_script->appels.append({Appel::Fichier, titre, chemin});
+        if (g_script->fichiers.isEmpty())
+            return std::nullopt;
+        return g_script->fichiers.takeFirst();
+    }
+    QFileDialog boite(parent, titre);
+    boite.setAcceptMode(QFileDialog::AcceptSave);
+    boite.setFileMode(QFileDialog::AnyFile);
+    boite.setNameFilter(filtre);
+    boite.setDefaultSuffix(QFileInfo(chemin).suffix());
+    boite.setDirectory(QFileInfo(chemin).absolutePath());
+    boite.selectFile(QFileInfo(chemin).fileName());
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return std::nullopt;
+    return boite.selectedFiles().constFirst();
 }
 
 int largeurPourTitre(const QString &titre)

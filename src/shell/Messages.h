@@ -23,6 +23,10 @@ bool question(QWidget *parent, const QString &titre, const QString &texte, Icone
 // Input box; nothing when the user cancels.
 std::optional<QString> saisirTexte(QWidget *parent, const QString &titre, const QString &invite,
                                    const QString &defaut = QString());
+// Asks where to save a file: a save dialog that proposes `chemin` and shows the files matching
+// `filtre` ("Documents PDF (*.pdf)"); it asks before replacing a file. Nothing when the user cancels.
+std::optional<QString> choisirFichier(QWidget *parent, const QString &titre, const QString &chemin,
+                                      const QString &filtre);
 // Fills the input box with its title, question and default text, and makes it wide enough for
 // the window manager to show the whole title beside its buttons.
 void preparerSaisie(QInputDialog &boite, const QString &titre, const QString &invite, const QString &defaut);
@@ -41,7 +45,7 @@ QString enParagraphes(const QString &texte);
 
 // What a test sees and answers in place of the user.
 struct Appel {
-    enum Genre { Information, Question, Saisie } genre;
+    enum Genre { Information, Question, Saisie, Fichier } genre;
     QString titre;
     QString texte;
 };
@@ -50,6 +54,7 @@ struct Script {
     QList<Appel> appels;
     QList<bool> reponses;                         // answers to questions, in order
     QList<std::optional<QString>> saisies;        // answers to input boxes, in order
+    QList<std::optional<QString>> fichiers; // answers to save dialogs, in order (texte: the path proposed)
     // Answer given when the lists above are exhausted.
     bool reponseParDefaut = false;
 };

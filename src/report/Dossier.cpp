@@ -1,0 +1,40 @@
+#include "report/Dossier.h"
+#include "report/RenduEtat.h"
+#include "shell/Action.h"
+#include "storage/Base.h"
+#include "storage/VG.h"
+
+#include <QPainter>
+
+namespace Dossier {
+
+Impression::Document document(std::shared_ptr<DataReport> rapport, const QString &nomPdf)
+{
+    const QList<const Rapport::Page *> pages = rapport->remplir();
+    Impression::Document d;
+    d.titre = QStringLiteral("Dossier %1").arg(nomPdf).trimmed();
+    d.pages = int(pages.size());
+    d.nomPdf = nomPdf.isEmpty() ? QStringLiteral("Dossier") : nomPdf;
+    d.dessiner = [rapport, pages](QPainter &peintre, int page, const QRectF &zone) {
+        Rapport::dessiner(*pages.at(page), peintre, zone);
+    };
+    return d;
+}
+
+QString nomSimulation()
+{
+    const QVariant nom =
+        Sql::valeur(QStringLiteral("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?;"), {VG.PJT_id});
+    return nom.isNull() ? QString() : nom.toString();
+}
+
+bool imprimer(QWidget *parent)
+{
+    Impression::Document d;
+    if (!Action::executer(parent, Action::Situation::TotauxActif,
+                          [&] { d = document(std::make_shared<DataReport>(), nomSimulation()); }))
+        return false;
+    return Impression::imprimer(parent, d);
+}
+
+} // namespace Dossier

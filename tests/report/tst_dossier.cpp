@@ -1,0 +1,274 @@
+// The printed dossier as the user gets it: the four pages in a PDF whose text holds every caption,
+// the print preview and its "Enregistrer en PDF…", and what is told when a file cannot be written.
+#include "DossierFixture.h"
+#include "report/Dossier.h"
+#include "report/RenduEtat.h"
+#include "shell/Impression.h"
+#include "shell/Messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTranslator>
+
+using namespace Fixture;
+
+namespace {
+
+// Blanks of every kind (line breaks, the narrow no-break space of amounts) as one space, and the
+// typeface's ligatures ("ﬁ") as their letters.
+QString aplatir(const QString &texte) { return texte.normalized(QString::NormalizationForm_KC).simplified(); }
+
+// The text of each page of a PDF file, through pdftotext (poppler-utils, installed by the
+// project's install script).
+QStringList textePages(const QString &pdf)
+{
+    const QString outil = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (outil.isEmpty())
+        qFatal("pdftotext is missing: scripts/install-deps.sh installs poppler-utils");
+    QProcess p;
+    p.start(outil,
+            {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &t : pages)
+        t = aplatir(t);
+    return pages;
+}
+
+// The simulation of the worked example, with a company and an entrepreneur.
+void remplirTout(const Simulation1 &s)
+{
+    s.bilanComplet();
+    s.projet("PJT_nom_societe", S("Au Bon Pain"));
+    s.projet("PJT_date_societe", S("2027-02-01"));
+    s.projet("PJT_forme", S("SARL"));
+    s.projet("PJT_objet_social", S("0101"));
+    s.projet("PJT_activite", S("Boulangerie, pâtisserie et salon de thé"));
+    s.projet("PJT_adresse1", S("3 quai des Pêcheurs\nBâtiment B"));
+    s.projet("PJT_cp", 29900);
+    s.projet("PJT_ville", S("Concarneau"));
+    s.utilisateur({S("Le Goff"), S("Élise"), 34, S("f"), S("Sans emploi"), S("12 rue Neuve"), S("Quimper"), 29000,
+                   S("CAP boulanger\nBrevet de maîtrise"), S("2"), S("Dix ans de fournil à Brest")});
+}
+
+} // namespace
+
+class TstDossier : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pdfDuDossier();
+    void texteTropLong();
+    void enregistrer_data();
+    void enregistrer();
+    void nomPropose_data();
+    void nomPropose();
+    void apercu();
+    void boutonsEnFrancais();
+    void baseIllisible();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dossier;
+    Impression::VersPdf m_sortie;
+    Messages::Script m_script;
+};
+
+void TstDossier::init()
+{
+    m_dossier = std::make_unique<QTemporaryDir>();
+    m_sortie = Impression::VersPdf{m_dossier->path(), {}};
+    Impression::installer(&m_sortie);
+    m_script = Messages::Script();
+    Messages::installer(&m_script);
+}
+
+void TstDossier::cleanup()
+{
+    Impression::installer(nullptr);
+    Messages::installer(nullptr);
+    m_dossier.reset();
+}
+
+void TstDossier::pdfDuDossier()
+{
+    Simulation1 s;
+    VERIFIER_SQL(remplirTout(s));
+    QVERIFY(Dossier::imprimer(nullptr));
+    QVERIFY(m_script.appels.isEmpty());
+    QCOMPARE(m_sortie.sorties.size(), 1);
+    QCOMPARE(m_sortie.sorties[0].pages, 4);
+    QCOMPARE(m_sortie.sorties[0].titre, S("Dossier Boulangerie du port"));
+
+    // Every caption set is in the text of its page, the pages in the dossier's order.
+    const QStringList pages = textePages(m_sortie.sorties[0].fichier);
+    QCOMPARE(pages.size(), 4);
+    DataReport attendu;
+    VERIFIER_SQL(attendu.remplir());
+    const Rapport::Page *ordre[] = {&attendu.c_Bilan, &attendu.b_Qui2, &attendu.b_Qui1, &attendu.a_PageGarde};
+    for (int i = 0; i < 4; ++i)
+        for (const QString &legende : ordre[i]->legendes())
+            QVERIFY2(pages[i].contains(aplatir(legende)),
+                     qPrintable(QStringLiteral("page %1 : « %2 » absent de « %3 »").arg(i + 1).arg(legende, pages[i])));
+    // A few figures of the worked example, as a reader finds them.
+    QVERIFY(pages[0].contains(S("Total général 4 061,78 €")));
+    QVERIFY(pages[0].contains(S("Montant des emprunts 15 000 €")));
+    QVERIFY(pages[1].contains(S("Objet social Commercial")));
+    QVERIFY(pages[3].contains(S("Projet Boulangerie du port")));
+    QVERIFY(pages[3].contains(S("par Élise")));
+    // The hidden working labels are not printed: 30 and 25 appear nowhere on their own.
+    QVERIFY(!QRegularExpression(QStringLiteral("(^| )(30|25)( |$)")).match(pages[0]).hasMatch());
+}
+
+void TstDossier::texteTropLong()
+{
+    // Texts as long as their columns allow, every word too long for a line and line breaks
+    // everywhere: the page grows, then shrinks to the sheet, and the last row is still printed.
+    Simulation1 s;
+    const QString longue = QString(100, QLatin1Char('W'));
+    const QString lignes = QStringList(50, S("a")).join(QLatin1Char('\n'));
+    VERIFIER_SQL(s.utilisateur(
+        {S("Le Goff"), S("Élise"), 34, S("f"), longue, lignes, longue, 29000, lignes, S("2"), S("Fin du fournil")}));
+    DataReport r;
+    r.ImprimerQui1();
+    QPdfWriter pdf(m_dossier->filePath(S("long.pdf")));
+    QVERIFY(Rapport::hauteurMm(r.b_Qui1, pdf) > Rapport::Page::Hauteur);
+    QVERIFY(Dossier::imprimer(nullptr));
+    const QStringList pages = textePages(m_sortie.sorties[0].fichier);
+    QCOMPARE(pages.size(), 4);
+    QVERIFY2(pages[2].contains(S("Expérience professionnelle Fin du fournil")), qPrintable(pages[2]));
+}
+
+void TstDossier::enregistrer_data()
+{
+    QTest::addColumn<QString>("chemin"); // relative to the test's folder; empty: cancelled
+    QTest::addColumn<bool>("ecrit");
+    QTest::newRow("nouveau fichier") << S("dossier.pdf") << true;
+    QTest::newRow("fichier remplacé") << S("ancien.pdf") << true;
+    QTest::newRow("dossier absent") << S("absent/dossier.pdf") << false;
+    QTest::newRow("dossier qui est un fichier") << S("ancien.pdf/dossier.pdf") << false;
+    QTest::newRow("annulé") << QString() << false;
+}
+
+void TstDossier::enregistrer()
+{
+    QFETCH(QString, chemin);
+    QFETCH(bool, ecrit);
+    Simulation1 s;
+    VERIFIER_SQL(remplirTout(s));
+    const QString ancien = m_dossier->filePath(S("ancien.pdf"));
+    {
+        QFile f(ancien);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ancien contenu");
+    }
+    const QString cible = chemin.isEmpty() ? QString() : m_dossier->filePath(chemin);
+    m_script.fichiers << (cible.isEmpty() ? std::nullopt : std::optional(cible));
+    const QStringList avant = QDir(m_dossier->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    Impression::Document d;
+    VERIFIER_SQL(d = Dossier::document(std::make_shared<DataReport>(), Dossier::nomSimulation()));
+    QCOMPARE(Impression::enregistrerPdf(nullptr, d), ecrit);
+
+    QCOMPARE(m_script.appels.first().genre, Messages::Appel::Fichier);
+    QCOMPARE(m_script.appels.first().titre, S("Enregistrer en PDF"));
+    if (cible.isEmpty()) {
+        QCOMPARE(m_script.appels.size(), 1);
+    } else {
+        QCOMPARE(m_script.appels.size(), 2);
+        QCOMPARE(m_script.appels[1].titre, S("Impression"));
+        QVERIFY2(m_script.appels[1].texte.startsWith(ecrit ? S("Le document est enregistré sous")
+                                                           : S("Le document n'a pas pu être enregistré")),
+                 qPrintable(m_script.appels[1].texte));
+    }
+    if (ecrit) {
+        QCOMPARE(textePages(cible).size(), 4);
+    } else {
+        // Nothing left behind, and the file already there untouched.
+        QCOMPARE(QDir(m_dossier->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
+        QFile f(ancien);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("ancien contenu"));
+    }
+}
+
+void TstDossier::nomPropose_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("simple") << S("Boulangerie du port") << S("Boulangerie du port.pdf");
+    QTest::newRow("caractères interdits") << S("Projet 2027/2028: \"A?\"") << S("Projet 2027_2028_ _A__.pdf");
+    QTest::newRow("point en tête") << S("..caché") << S("caché.pdf");
+    QTest::newRow("blancs") << S("   ") << S("Dossier.pdf");
+}
+
+void TstDossier::nomPropose()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, fichier);
+    const QString chemin = Impression::cheminPropose(nom);
+    QCOMPARE(QFileInfo(chemin).fileName(), fichier);
+    QVERIFY(QFileInfo(chemin).isAbsolute());
+}
+
+void TstDossier::apercu()
+{
+    // The real preview: it offers "Enregistrer en PDF…" proposing the simulation's name.
+    Impression::installer(nullptr);
+    Simulation1 s(S("Épicerie fine"));
+    VERIFIER_SQL(remplirTout(s));
+    const QString cible = m_dossier->filePath(S("apercu.pdf"));
+    m_script.fichiers << cible;
+    QString titre;
+    bool action = false;
+    QTimer::singleShot(0, [&] {
+        auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!apercu)
+            return;
+        titre = apercu->windowTitle();
+        if (auto *a = apercu->findChild<QAction *>(S("EnregistrerPdf"))) {
+            action = a->text() == S("Enregistrer en PDF…");
+            a->trigger();
+        }
+        apercu->reject();
+    });
+    QVERIFY(Dossier::imprimer(nullptr));
+    QCOMPARE(titre, S("Dossier Épicerie fine"));
+    QVERIFY(action);
+    QCOMPARE(m_script.appels.size(), 2);
+    QCOMPARE(QFileInfo(m_script.appels[0].texte).fileName(), S("Épicerie fine.pdf"));
+    QCOMPARE(textePages(cible).size(), 4);
+}
+
+void TstDossier::boutonsEnFrancais()
+{
+    // The preview's own buttons come from Qt's French translations, which the program loads at
+    // start-up (qt6-translations-l10n).
+    QTranslator t;
+    QVERIFY(t.load(QLocale(QLocale::French), S("qtbase"), S("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCOMPARE(t.translate("QPrintPreviewDialog", "Print"), S("Imprimer"));
+}
+
+void TstDossier::baseIllisible()
+{
+    Simulation1 s;
+    VERIFIER_SQL(Sql::executer(S("ALTER TABLE stock RENAME TO stock_ailleurs;")));
+    QVERIFY(!Dossier::imprimer(nullptr));
+    QCOMPARE(m_script.appels.size(), 1);
+    QCOMPARE(m_script.appels[0].titre, S("Message"));
+    QVERIFY(m_script.appels[0].texte.startsWith(S("Erreur inconnue")));
+    QVERIFY(m_sortie.sorties.isEmpty());
+}
+
+QTEST_MAIN(TstDossier)
+#include "tst_dossier.moc"
