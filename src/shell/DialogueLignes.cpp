@@ -22,7 +22,8 @@ void DialogueLignes::poserLigne(QLineEdit *ht, QLineEdit *ttc)
     c->hide();
     Check.append(c);
     connect(ht, &QLineEdit::textChanged, this, [this, i] { prixht_Change(i); });
-    connect(ttc, &QLineEdit::textChanged, this, [this, i] { prixttc_Change(i); });
+    if (ttc)
+        connect(ttc, &QLineEdit::textChanged, this, [this, i] { prixttc_Change(i); });
 }
 
 QLabel *DialogueLignes::caseTotal(const char *nom, int x, int y, int largeur)
@@ -32,12 +33,18 @@ QLabel *DialogueLignes::caseTotal(const char *nom, int x, int y, int largeur)
 
 QPushButton *DialogueLignes::boutonValider(int largeurDialogue, int y)
 {
-    Command1 = new QPushButton(QStringLiteral("Valider"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
-    Command1->setGeometry(largeurDialogue / 2 - 60, y, 120, 30);
+    auto *b = new QPushButton(QStringLiteral("Valider"), this);
+    b->setObjectName(QStringLiteral("Command1"));
+    b->setAutoDefault(false);
+    b->setGeometry(largeurDialogue / 2 - 60, y, 120, 30);
+    poserValider(b);
+    return b;
+}
+
+void DialogueLignes::poserValider(QPushButton *bouton)
+{
+    Command1 = bouton;
     connect(Command1, &QPushButton::clicked, this, &DialogueLignes::Command1_Click);
-    return Command1;
 }
 
 void DialogueLignes::charger()
@@ -63,7 +70,7 @@ void DialogueLignes::prixht_Change(int i)
         zone->selectAll();
         return;
     }
-    if (Chargement == 0 && Recalcul <= 0) {
+    if (Chargement == 0 && Recalcul <= 0 && prixttc[i]) {
         ++Recalcul;
         try {
             ttcDepuisHt(i);
@@ -111,6 +118,8 @@ Currency DialogueLignes::htLigne(int i) const
 
 Currency DialogueLignes::ttcLigne(int i) const
 {
+    if (!prixttc[i])
+        return Currency();
     return Nombres::lireMontantPositifOuZero(prixttc[i]->text()).value_or(Currency());
 }
 
@@ -122,13 +131,17 @@ void DialogueLignes::CalculTotaux()
             ht += htLigne(i);
             ttc += ttcLigne(i);
         }
+        if (TotalHT)
+            TotalHT->setText(Nombres::montant(ht));
+        if (TotalTTC)
+            TotalTTC->setText(Nombres::montant(ttc));
         // The VAT is the difference of the two totals as shown.
-        TotalHT->setText(Nombres::montant(ht));
-        TotalTTC->setText(Nombres::montant(ttc));
-        Total_TVA->setText(Nombres::montant(ttc.roundedToCents() - ht.roundedToCents()));
+        if (Total_TVA)
+            Total_TVA->setText(Nombres::montant(ttc.roundedToCents() - ht.roundedToCents()));
     } catch (const CurrencyOverflow &) {
         for (QLabel *l : {TotalHT, TotalTTC, Total_TVA})
-            l->setText(QStringLiteral("###"));
+            if (l)
+                l->setText(QStringLiteral("###"));
     }
 }
 

@@ -10,10 +10,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The base of the dialogs where the user types lines of amounts (assets, stocks, and the charges
-// of the next steps): each line has a price excluding VAT and a price including VAT, typing one
-// computes the other, the totals follow live, and "Valider" checks the lines, stores them and
-// closes. A subclass builds its own columns and says only what differs:
+// The base of the dialogs where the user types lines of amounts (assets, stocks, charges): each
+// line has a price excluding VAT and, in the assets and stocks, a price including VAT, typing one
+// computes the other; the totals follow live, and "Valider" checks the lines, stores them and
+// closes. A line of a single amount (a charge) has no second box: its total is TotalHT alone, and
+// a dialog may leave out any of the three totals. A subclass builds its own columns and says only
+// what differs:
 //   - how one price of a line is computed from the other (ttcDepuisHt, htDepuisTtc);
 //   - what a line adds to the totals (htLigne, ttcLigne);
 //   - how the lines are emptied and read (viderLignes, lireLignes, apresLecture);
@@ -25,10 +27,11 @@ public:
     int nombreLignes() const { return int(prixht.size()); }
 
     QVector<QLineEdit *> prixht;    // price excluding VAT (a unit price in the stock dialogs)
-    QVector<QLineEdit *> prixttc;   // price including VAT (a line total in the stock dialogs)
+    QVector<QLineEdit *> prixttc;   // price including VAT (a line total in the stock dialogs);
+                                    // null for a line of a single amount
     QVector<QCheckBox *> Check;     // hidden: checked when the price including VAT was typed last
-    QLabel *TotalHT = nullptr, *TotalTTC = nullptr, *Total_TVA = nullptr;
-    QPushButton *Command1 = nullptr;   // "Valider"
+    QLabel *TotalHT = nullptr, *TotalTTC = nullptr, *Total_TVA = nullptr;   // each may be absent
+    QPushButton *Command1 = nullptr;   // "Valider", whatever its objectName
 
     int Chargement = 0;   // -1 while the dialog fills itself
     // Above 0 while a handler writes the other price of a line: the change that this raises only
@@ -49,17 +52,21 @@ public:
 protected:
     explicit DialogueLignes(QWidget *parent);
 
-    // Registers line i's two price boxes, its hidden "typed last" box, and connects them.
-    void poserLigne(QLineEdit *ht, QLineEdit *ttc);
+    // Registers line i's two price boxes, its hidden "typed last" box, and connects them. A line
+    // of a single amount passes no `ttc`.
+    void poserLigne(QLineEdit *ht, QLineEdit *ttc = nullptr);
     // A total under a column: a sunken panel, right-aligned, "0,00".
     QLabel *caseTotal(const char *nom, int x, int y, int largeur);
     // The "Valider" button, centred in a dialog of this width, at this height.
     QPushButton *boutonValider(int largeurDialogue, int y);
+    // A "Valider" button the dialog placed itself (in a layout, under its own name).
+    void poserValider(QPushButton *bouton);
     // Tells the user why the lines cannot be stored and puts the focus on the box to correct.
     void refuser(QWidget *zone, const QString &texte);
 
-    virtual void ttcDepuisHt(int i) = 0;   // may throw CurrencyOverflow: the box is left as it is
-    virtual void htDepuisTtc(int i) = 0;
+    // Write the other price of line i; never called for a line of a single amount.
+    virtual void ttcDepuisHt(int) {}   // may throw CurrencyOverflow: the box is left as it is
+    virtual void htDepuisTtc(int) {}
     virtual Currency htLigne(int i) const;   // the price excluding VAT as typed, 0 if not an amount
     virtual Currency ttcLigne(int i) const;  // the price including VAT as typed, 0 if not an amount
     virtual void viderLignes() = 0;   // Chargement is -1

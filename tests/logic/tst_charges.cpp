@@ -200,6 +200,9 @@ void TstCharges::saisies_data()
     QTest::newRow("trente chiffres") << QStringList{"123456789012345678901234567890"} << 0 << "";
     QTest::newRow("mot colle") << QStringList{"0", "0", "douze"} << 2 << "";
     QTest::newRow("apostrophe") << QStringList{"l'eau"} << 0 << "";
+    // A yearly line takes at most 999 999 999,99.
+    QTest::newRow("plus grand montant") << QStringList{"999999999,99"} << -1 << "999999999,99";
+    QTest::newRow("un milliard") << QStringList{"0", "1000000000"} << 1 << "";
 }
 
 void TstCharges::saisies()

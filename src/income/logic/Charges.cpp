@@ -244,16 +244,34 @@ std::vector<Currency> lireDialogue(int CDR_id, Dialogue d)
     return montants;
 }
 
+std::optional<Currency> lireSaisie(const QString &texte)
+{
+    const std::optional<Currency> m = Nombres::lireMontantPositifOuZero(texte);
+    if (!m || *m > MontantMaximum)
+        return std::nullopt;
+    return m;
+}
+
 int lireSaisies(const std::vector<QString> &textes, std::vector<Currency> &montants)
 {
     montants.clear();
     for (size_t i = 0; i < textes.size(); ++i) {
-        const std::optional<Currency> m = Nombres::lireMontantPositifOuZero(textes[i]);
+        const std::optional<Currency> m = lireSaisie(textes[i]);
         if (!m)
             return int(i);
         montants.push_back(*m);
     }
     return -1;
+}
+
+QString messageRefus(const QString &texte, const QString &ou)
+{
+    // A pasted page is cut short so that the message stays readable.
+    constexpr int Longueur = 20;
+    const QString t = texte.trimmed();
+    const QString cite = t.size() > Longueur ? t.left(Longueur) + QChar(0x2026) : t;
+    return QStringLiteral("%1 : le montant « %2 » n'est pas valide.\nSaisissez un nombre positif d'au plus %3 €.")
+        .arg(ou, cite, Nombres::montant(MontantMaximum));
 }
 
 Currency validerDialogue(int CDR_id, Dialogue d, const std::vector<Currency> &montants)

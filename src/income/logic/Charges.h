@@ -120,9 +120,15 @@ int categorie(Dialogue d);
 std::vector<QString> lignesDialogue(Dialogue d);
 // Their amounts, in the same order.
 std::vector<Currency> lireDialogue(int CDR_id, Dialogue d);
-// Index of the first box whose text is not a non-negative amount (an empty box is 0), or -1;
-// `montants` receives the amounts read.
+// The largest yearly amount a charge line takes, 999 999 999,99 €: a figure beyond is taken for a
+// typing error rather than carried into every total of the later steps.
+inline constexpr Currency MontantMaximum = Currency::fromRaw(int64_t(99'999'999'999) * 100);
+// The amount of one box: a non-negative amount up to MontantMaximum, an empty box being 0.
+std::optional<Currency> lireSaisie(const QString &texte);
+// Index of the first box whose text lireSaisie refuses, or -1; `montants` receives the amounts read.
 int lireSaisies(const std::vector<QString> &textes, std::vector<Currency> &montants);
+// Why the text typed in a box is refused; `ou` names the box ("Eau").
+QString messageRefus(const QString &texte, const QString &ou);
 // Stores the amounts (in box order) into the lines, in one transaction, and returns the category
 // total rounded to cents as the summary shows it.
 Currency validerDialogue(int CDR_id, Dialogue d, const std::vector<Currency> &montants);
