@@ -8,6 +8,9 @@
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
 #include "shell/logic/Navigation.h"
+#include "treasury/h1_FrmplanTresorerie.h"
+#include "treasury/h2_FrmplanTresorerie.h"
+#include "treasury/h3_FrmplanTresorerie.h"
 
 #include <QLabel>
 
@@ -50,6 +53,12 @@ EcranEtape *creer(int i)
         return new g0_FrmCpteResProd;
     case 6:
         return new g1a_FrmCpteResCha;
+    case 9:
+        return new h1_FrmplanTresorerie;
+    case 10:
+        return new h2_FrmplanTresorerie;
+    case 11:
+        return new h3_FrmplanTresorerie;
     default:
         return new EcranEnConstruction(i);
     }

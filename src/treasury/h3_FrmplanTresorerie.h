@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/EcranEtape.h"
+
+class QLabel;
+class QPushButton;
+namespace Controles {
+class GrilleMontants;
+}
+
+// Step 11, "Mon budget de trésorerie", the last of the walk: the treasury of years N to N+2, each
+// year starting from the final treasury of the year before, and a sentence on its balance. Its
+// button prints the whole dossier.
+class h3_FrmplanTresorerie : public EcranEtape {
+    Q_OBJECT
+public:
+    explicit h3_FrmplanTresorerie(QWidget *parent = nullptr);
+
+    QLabel *Label27;
+    Controles::GrilleMontants *GrilleDepart, *GrilleDecaissements, *GrilleFinale;
+    QLabel *lblAchatsIndetermines;
+    QLabel *lblConclusion;
+    QPushButton *Imprimer2;
+
+    void Imprimer2_Click();
+
+protected:
+    void charger() override;
+
+private:
+    // Prints the whole dossier.
+    void imprimerDossier();
+};
