@@ -2,6 +2,7 @@
 #include "balance/logic/Emprunt.h"
 #include "core/Nombres.h"
 #include "income/logic/Charges.h"
+#include "income/g1e_FrmCpteResDotAmo.h"
 #include "income/logic/Exercices.h"
 #include "shell/Action.h"
 #include "shell/Controles.h"
@@ -175,7 +176,7 @@ void g1a_FrmCpteResCha::Command9_Click() { dialogueEnConstruction(); }
 void g1a_FrmCpteResCha::Command8_Click() { dialogueEnConstruction(); }
 void g1a_FrmCpteResCha::Command7_Click() { dialogueEnConstruction(); }
 void g1a_FrmCpteResCha::Command2_Click() { dialogueEnConstruction(); }
-void g1a_FrmCpteResCha::Command1_Click() { dialogueEnConstruction(); }
+void g1a_FrmCpteResCha::Command1_Click() { ouvrirDialogue(new g1e_FrmCpteResDotAmo); }
 
 void g1a_FrmCpteResCha::Command5_Click()
 {

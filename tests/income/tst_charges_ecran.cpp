@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "balance/logic/Emprunt.h"
 #include "income/g1a_FrmCpteResCha.h"
+#include "income/g1e_FrmCpteResDotAmo.h"
+#include "income/g1j_FrmCpteResChaAmo.h"
 #include "income/logic/Charges.h"
 #include "income/logic/Produits.h"
 #include "shell/Dialogue.h"
@@ -71,6 +73,24 @@ public:
         return Base::monnaie(Sql::valeur(QStringLiteral("SELECT CDR_total_charge FROM compte_resultat WHERE CDR_id = ?;"),
                                          {ids.CDR_id + annee - 1}));
     }
+    void immo(const char *nom, const char *montant) const
+    {
+        Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantht = ? WHERE IMO_nom = ? AND IMO_BIL_id = ?;"),
+                      {Base::enBase(c(montant)), QString::fromUtf8(nom), ids.BIL_id});
+    }
+    int periode(const char *nom) const
+    {
+        return Sql::valeur(QStringLiteral("SELECT IMO_taux FROM immo WHERE IMO_nom = ? AND IMO_BIL_id = ?;"),
+                           {QString::fromUtf8(nom), ids.BIL_id})
+            .toInt();
+    }
+    // Step 6 open and its depreciation dialog opened by its button.
+    g1e_FrmCpteResDotAmo *amortissements()
+    {
+        ouvrir()->Command1->click();
+        QApplication::processEvents();
+        return fenetre->findChild<g1e_FrmCpteResDotAmo *>();
+    }
     int taux() const
     {
         return Sql::valeur(QStringLiteral("SELECT CDR_pourcentageAugmentationAnnuelle FROM compte_resultat WHERE CDR_id = ?;"),
@@ -108,6 +128,10 @@ private slots:
     void tauxRefuse();
     void quitterAutrement();
     void boutons();
+    void amortissements();
+    void amortissementsRefus_data();
+    void amortissementsRefus();
+    void amortissementsSansBien();
 };
 
 void TstChargesEcran::premiereVisite_data()
@@ -365,6 +389,123 @@ void TstChargesEcran::boutons()
         p.ligne("CHA_eau", QStringLiteral("0"));
         e->Label13->setText(QStringLiteral("0,00"));
     }
+}
+
+void TstChargesEcran::amortissements()
+{
+    Programme p;
+    p.ligne("CHA_dotationAmortissement", QStringLiteral("0"));
+    p.immo("Materiel", "10000");
+    p.immo("Véhicule", "15000");
+    p.immo("Logiciels", "5000");     // not a depreciated kind
+    g1e_FrmCpteResDotAmo *d = p.amortissements();
+    QVERIFY(d);
+    QCOMPARE(d->Text1.size(), 2);
+    QCOMPARE(d->Label1[0]->text(), QStringLiteral("Materiel"));
+    QCOMPARE(d->Label1[1]->text(), QStringLiteral("Véhicule"));
+    QCOMPARE(d->Text1[1]->objectName(), QStringLiteral("Text1(2)"));
+    QCOMPARE(d->Label2[1]->text(), QStringLiteral("15\u202f000"));
+    // A period never changed is 1 year: the whole amount.
+    QCOMPARE(d->Text1[0]->text(), QStringLiteral("1"));
+    QCOMPARE(d->Label3[0]->text(), QStringLiteral("10\u202f000"));
+    QVERIFY(!d->LblAucun->isVisible());
+
+    // 10000 over 5 years: 2000, shown once the box is left.
+    taper(d->Text1[0], QStringLiteral("5"));
+    QTest::keyClick(d->Text1[0], Qt::Key_Tab);
+    QCOMPARE(d->Label3[0]->text(), QStringLiteral("2\u202f000"));
+    // 15000 over 3, then "Valider" at once: 2000 + 5000 = 7000 stored with both periods.
+    taper(d->Text1[1], QStringLiteral("3"));
+    d->Command1->click();
+    QVERIFY(p.script.appels.isEmpty());
+    QCOMPARE(p.ligne("CHA_dotationAmortissement"), c("7000"));
+    QCOMPARE(p.periode("Materiel"), 5);
+    QCOMPARE(p.periode("Véhicule"), 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p.fenetre->findChild<g1e_FrmCpteResDotAmo *>());
+    // The step shows the new total as soon as the dialog is closed.
+    QCOMPARE(p.ecran()->Label7->text(), QStringLiteral("7\u202f000,00"));
+
+    // Reopened: the stored periods. 10000 over 3 shows its many decimals; with "Mobilier" 10000
+    // over 3 as well the total is 20000 / 3 = 6666,666... -> 6666,6667, not 3333,3333 x 2, and
+    // the step shows it to the cent. Véhicule 15000 over 3 adds 5000: 11666,6667.
+    p.immo("Mobilier", "10000");
+    d = p.amortissements();
+    QCOMPARE(d->Text1.size(), 3);
+    QCOMPARE(d->Text1[0]->text(), QStringLiteral("5"));
+    taper(d->Text1[0], QStringLiteral("3"));
+    QTest::keyClick(d->Text1[0], Qt::Key_Tab);
+    QCOMPARE(d->Label3[0]->text(), QStringLiteral("3\u202f333,33333333333"));
+    taper(d->Text1[1], QStringLiteral("3"));
+    d->Command1->click();
+    QCOMPARE(p.ligne("CHA_dotationAmortissement"), c("11666,6667"));
+    QCOMPARE(p.ecran()->Label7->text(), QStringLiteral("11\u202f666,67"));
+
+    // The close box stores nothing; the usual rates open from the dialog.
+    d = p.amortissements();
+    taper(d->Text1[0], QStringLiteral("10"));
+    d->Label8_Click();
+    auto *taux = d->findChild<g1j_FrmCpteResChaAmo *>();
+    QVERIFY(taux);
+    QVERIFY(taux->isVisible());
+    QCOMPARE(taux->windowTitle(), QStringLiteral("Principaux taux d'amortissement linéaire"));
+    taux->close();
+    d->reject();
+    QCOMPARE(p.periode("Materiel"), 3);
+    QCOMPARE(p.ligne("CHA_dotationAmortissement"), c("11666,6667"));
+}
+
+void TstChargesEcran::amortissementsRefus_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("quitterLaCase");   // Tab out of the box, or "Valider" at once
+    QTest::newRow("zero quitte") << "0" << true;
+    QTest::newRow("zero valide") << "0" << false;
+    QTest::newRow("vide quitte") << "" << true;
+    QTest::newRow("vide valide") << "" << false;
+    QTest::newRow("zeros") << "000" << false;
+}
+
+void TstChargesEcran::amortissementsRefus()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, quitterLaCase);
+    Programme p;
+    p.immo("Materiel", "10000");
+    Sql::executer(QStringLiteral("UPDATE immo SET IMO_taux = 4 WHERE IMO_nom = 'Materiel' AND IMO_BIL_id = ?;"),
+                  {p.ids.BIL_id});
+    p.ligne("CHA_dotationAmortissement", QStringLiteral("500"));
+    g1e_FrmCpteResDotAmo *d = p.amortissements();
+    taper(d->Text1[0], texte);
+    if (quitterLaCase)
+        QTest::keyClick(d->Text1[0], Qt::Key_Tab);
+    else
+        d->Command1->click();
+    // Told, the period kept back in the box, the dialog open, nothing stored.
+    QCOMPARE(p.script.appels.size(), 1);
+    QVERIFY(p.script.appels[0].texte.startsWith(QStringLiteral("La durée d'amortissement « ")));
+    QCOMPARE(d->Text1[0]->text(), QStringLiteral("4"));
+    QCOMPARE(d->Label3[0]->text(), QStringLiteral("2\u202f500"));
+    QVERIFY(d->isVisible());
+    QCOMPARE(p.periode("Materiel"), 4);
+    QCOMPARE(p.ligne("CHA_dotationAmortissement"), c("500"));
+    // Then "Valider" stores the period kept: 10000 / 4 = 2500.
+    d->Command1->click();
+    QCOMPARE(p.ligne("CHA_dotationAmortissement"), c("2500"));
+}
+
+void TstChargesEcran::amortissementsSansBien()
+{
+    // No asset priced: no row, a sentence saying so, and "Valider" stores 0.
+    Programme p;
+    p.ligne("CHA_dotationAmortissement", QStringLiteral("500"));
+    g1e_FrmCpteResDotAmo *d = p.amortissements();
+    QVERIFY(d);
+    QVERIFY(d->Text1.isEmpty());
+    QVERIFY(d->LblAucun->isVisible());
+    d->Command1->click();
+    QCOMPARE(p.ligne("CHA_dotationAmortissement"), Currency());
+    QCOMPARE(p.ecran()->Label7->text(), QStringLiteral("0,00"));
 }
 
 QTEST_MAIN(TstChargesEcran)
