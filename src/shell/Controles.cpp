@@ -155,9 +155,24 @@ int GrilleMontants::ajouterLigne(const char *nom, const QString &texte, bool tot
     return lignes() - 1;
 }
 
+int GrilleMontants::ajouterTitre(const QString &texte)
+{
+    QLabel *l = libelle(this, nullptr, texte, 0, 0, m_mesures.largeurLegende, m_mesures.hauteurLigne);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont f = police(0, true);
+    f.setItalic(true);
+    l->setFont(f);
+    l->show();
+    m_legendes.append(l);
+    m_montants.append(QVector<QLabel *>());
+    placer();
+    return lignes() - 1;
+}
+
 void GrilleMontants::remplir(int ligne, int annee, Currency valeur)
 {
-    m_montants[ligne][annee]->setText(Nombres::montant(valeur));
+    if (QLabel *m = montant(ligne, annee))
+        m->setText(Nombres::montant(valeur));
 }
 
 void GrilleMontants::remplir(int ligne, const std::vector<Currency> &valeurs)
@@ -183,7 +198,7 @@ void GrilleMontants::placer()
     for (int r = 0; r < lignes(); ++r) {
         const int y = (premiere + r) * h;
         m_legendes[r]->move(0, y);
-        for (int a = 0; a < m_mesures.annees; ++a)
+        for (int a = 0; a < m_montants[r].size(); ++a)
             m_montants[r][a]->move(x0 + a * m_mesures.largeurColonne, y);
     }
     resize(x0 + m_mesures.annees * m_mesures.largeurColonne, (premiere + lignes()) * h);

@@ -82,11 +82,17 @@ public:
     // Adds a row (every amount 0,00) and returns its number. `nom` names its amounts; the caption
     // is named `nom` followed by "Legende". A total row is bold.
     int ajouterLigne(const char *nom, const QString &legende, bool total = false);
+    // Adds a row of a caption alone (a heading over the rows below it, or an empty row that keeps
+    // two grids level) and returns its number; it has no amounts: montant() gives null.
+    int ajouterTitre(const QString &texte);
 
     int lignes() const { return int(m_legendes.size()); }
     int annees() const { return m_mesures.annees; }
     QLabel *legende(int ligne) const { return m_legendes[ligne]; }
-    QLabel *montant(int ligne, int annee) const { return m_montants[ligne][annee]; }
+    QLabel *montant(int ligne, int annee) const
+    {
+        return annee < m_montants[ligne].size() ? m_montants[ligne][annee] : nullptr;
+    }
 
     void remplir(int ligne, int annee, Currency valeur);
     // One value per year, from the first; years without a value are left as they are.

@@ -1,4 +1,6 @@
 #include "shell/Etapes.h"
+#include "analysis/g3_FrmCpteResConc1.h"
+#include "analysis/g4_FrmCpteResConc2.h"
 #include "balance/d1_FrmBilanActif.h"
 #include "balance/e1_FrmBilanPassif.h"
 #include "balance/f1_FrmBilanConclusion.h"
@@ -53,6 +55,10 @@ EcranEtape *creer(int i)
         return new g0_FrmCpteResProd;
     case 6:
         return new g1a_FrmCpteResCha;
+    case 7:
+        return new g3_FrmCpteResConc1;
+    case 8:
+        return new g4_FrmCpteResConc2;
     case 9:
         return new h1_FrmplanTresorerie;
     case 10:

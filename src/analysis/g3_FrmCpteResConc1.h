@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/EcranEtape.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+namespace Rentabilite {
+struct Seuil;
+}
+
+// Step 7, "Mon seuil de rentabilité": for the year chosen in the list, the differential table
+// (turnover, variable costs, margin, fixed charges, result, each with its share of the turnover)
+// and the break-even turnover. Nothing is written but the progress flag.
+class g3_FrmCpteResConc1 : public EcranEtape {
+    Q_OBJECT
+public:
+    explicit g3_FrmCpteResConc1(QWidget *parent = nullptr);
+
+    QLabel *Label12;
+    QGroupBox *tab_dif;
+    QLabel *Label9;
+    QComboBox *Combo1;
+    QLabel *Label6, *Label7, *Label8;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+    QLabel *lblCA, *lblCV, *lblM, *lblCf, *lblRes;
+    QLabel *lblPCa, *lblPCV, *lblPM, *lblPCf, *lblPRes;
+    QLabel *Label11, *Label10;
+
+    // Works out and shows the year of the list's entry (0, 1, 2 for years 1, 2, 3).
+    void CalculSeuil(int entree);
+
+protected:
+    void charger() override;
+
+private:
+    void ChargerAnnees();
+    void afficher(const Rentabilite::Seuil &s);
+};
