@@ -68,7 +68,7 @@ void remplirSimulation(const Simulation::Identifiants &ids)
     const int uti = Sql::inserer(QStringLiteral("INSERT INTO utilisateur (UTI_nom, UTI_prenom, UTI_age, UTI_sexe, UTI_situation_pro, UTI_adresse1, UTI_ville, UTI_cp, UTI_formation, UTI_bac, UTI_experience_pro) "
                                                 "VALUES ('Durand', 'Jeanne', 34, 'f', 'Sans emploi', '4 place du Marché', 'Bourg', 1000, 'CAP boulangerie', '2', 'Dix ans en boulangerie')"));
     Sql::executer(QStringLiteral("UPDATE projet SET PJT_UTI_id = ?, PJT_nom_societe = 'Au pain de Jeanne', PJT_date_societe = '2026-09-01', PJT_forme = 'SARL', "
-                                 "PJT_objet_social = '1100', PJT_activite = 'Boulangerie', PJT_adresse1 = '4 place du Marché', PJT_ville = 'Bourg', PJT_cp = 1000, PJT_drapeau = 5 WHERE PJT_id = ?"),
+                                 "PJT_objet_social = '1100', PJT_activite = 'Boulangerie', PJT_adresse1 = '4 place du Marché', PJT_ville = 'Bourg', PJT_cp = 1000, PJT_drapeau = 11 WHERE PJT_id = ?"),
                   {uti, ids.PJT_id});
     Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantht = 10000000, IMO_montantttc = 11960000, IMO_tva = 1 WHERE IMO_BIL_id = ? AND IMO_TIM_id IN (1, 2)"), {ids.BIL_id});
     Sql::executer(QStringLiteral("UPDATE immo SET IMO_montantttc = 5000000 WHERE IMO_BIL_id = ? AND IMO_TIM_id IN (3, 4)"), {ids.BIL_id});
@@ -88,11 +88,24 @@ void remplirSimulation(const Simulation::Identifiants &ids)
     for (int e = 0; e < 5; ++e)
         Sql::executer(QStringLiteral("INSERT INTO emprunt (EMT_banque, EMT_DateDep, EMT_montant, EMT_taux, EMT_duree, EMT_assurance, EMT_BIL_id) VALUES (?, '2026-10-01', 200000000, 50000, 60, 3600, ?)"),
                       {QStringLiteral("Banque %1").arg(e), ids.BIL_id});
+    // Steps 5 to 8 as far as the budgets read them: products, charge lines, three years.
+    for (int p = 0; p < 20; ++p)
+        Sql::executer(QStringLiteral("INSERT INTO produit (PDT_nom, PDT_nb, PDT_prix_de_vente, PDT_cout_de_revient, PDT_marge_unitaire, PDT_ca_produit, PDT_taux_de_marge, PDT_CDR_id) VALUES (?, 100, 50000, 20000, 30000, 5000000, 600000, ?)"),
+                      {QStringLiteral("Produit %1").arg(p), ids.CDR_id});
+    for (int c = 0; c < 26; ++c)
+        Sql::executer(QStringLiteral("INSERT INTO charge (CHA_nom, CHA_montant, CHA_taxe, CHA_CCH_id, CHA_CDR_id) VALUES (?, 10000000, ?, 1, ?)"),
+                      {QStringLiteral("CHA_%1").arg(c), c % 2 ? 1.0 : 1.196, ids.CDR_id});
+    for (int a = 0; a < 3; ++a)
+        Sql::executer(QStringLiteral("UPDATE compte_resultat SET CDR_total_produit_et_prestation = ?, CDR_subvention = 10000000, CDR_total_charge = ? WHERE CDR_id = ?"),
+                      {qlonglong(1200000000) + a * 200000000, qlonglong(800000000) + a * 100000000, ids.CDR_id + a});
 }
+
+// Steps opened on the full simulation (those whose screens are built).
+const int EtapesMesurees[] = {0, 1, 2, 3, 4, 9, 10, 11};
 
 struct Mesures {
     double lister, ouvrir, supprimer;
-    double etapes[5];
+    double etapes[12];   // steps measured, by index
 };
 
 Mesures mesurer(const QString &chemin, int essais)
@@ -143,7 +156,7 @@ Mesures mesurer(const QString &chemin, int essais)
     fenetre.ouvrirSimulation();
     QApplication::processEvents();
     Mesures m{mediane(l), mediane(o), mediane(s), {}};
-    for (int etape = 0; etape < 5; ++etape) {
+    for (int etape : EtapesMesurees) {
         std::vector<double> t;
         for (int e = 0; e < 3 * essais; ++e) {
             t.push_back(chronometrer([&] {
@@ -180,7 +193,7 @@ int main(int argc, char *argv[])
     std::printf("  liste des simulations      %14.2f   %17.2f   %7.2f\n", p.lister, g.lister, g.lister / p.lister);
     std::printf("  ouverture d'une simulation %14.2f   %17.2f   %7.2f\n", p.ouvrir, g.ouvrir, g.ouvrir / p.ouvrir);
     std::printf("  suppression                %14.2f   %17.2f   %7.2f\n", p.supprimer, g.supprimer, g.supprimer / p.supprimer);
-    for (int e = 0; e < 5; ++e)
-        std::printf("  ouverture de l'etape %d     %14.2f   %17.2f   %7.2f\n", e, p.etapes[e], g.etapes[e], g.etapes[e] / p.etapes[e]);
+    for (int e : EtapesMesurees)
+        std::printf("  ouverture de l'etape %-2d    %14.2f   %17.2f   %7.2f\n", e, p.etapes[e], g.etapes[e], g.etapes[e] / p.etapes[e]);
     return 0;
 }

@@ -16,7 +16,7 @@ using namespace Controles;
 namespace {
 
 constexpr int X = 40;
-constexpr int Legende = 400;
+constexpr int Legende = 340;
 
 std::vector<Currency> v(const Budgets::Annees &a) { return {a[0], a[1], a[2]}; }
 
@@ -57,7 +57,7 @@ h1_FrmplanTresorerie::h1_FrmplanTresorerie(QWidget *parent) : EcranEtape(9, pare
     for (int k = 0; k < 3; ++k) {
         const int x = X + Legende + k * m.largeurColonne;
         txtGetInv[k] = zoneMontant(this, QByteArray("txtGetInv" + QByteArray::number(k + 1)).constData(), x + 20, 255,
-                                   m.largeurColonne - 20, 12);
+                                   m.largeurColonne - 20, 10);
         txtGetInv[k]->setText(QStringLiteral("0"));
         connect(txtGetInv[k], &QLineEdit::textEdited, this, [this, k] { investissementModifie(k + 1); });
     }

@@ -13,7 +13,7 @@ using namespace Controles;
 namespace {
 
 constexpr int X = 40;
-constexpr int Legende = 400;
+constexpr int Legende = 340;
 
 std::vector<Currency> v(const Budgets::Annees &a) { return {a[0], a[1], a[2]}; }
 

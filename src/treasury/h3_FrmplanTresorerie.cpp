@@ -15,7 +15,7 @@ using namespace Controles;
 namespace {
 
 constexpr int X = 40;
-constexpr int Legende = 460;
+constexpr int Legende = 400;
 
 std::vector<Currency> v(const Budgets::Annees &a) { return {a[0], a[1], a[2]}; }
 

@@ -8,7 +8,7 @@ Controles::MesuresGrille mesures(int largeurLegende)
 {
     Controles::MesuresGrille m;
     m.largeurLegende = largeurLegende;
-    m.largeurColonne = 150;
+    m.largeurColonne = 140;
     m.hauteurLigne = 26;
     return m;
 }

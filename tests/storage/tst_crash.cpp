@@ -99,14 +99,14 @@ void TstCrash::verifier(const QString &base, int aSupprimer, int faites, const Q
             etapes = 3;
         }
         // 4 to 7. The capital row, then its associates in order, each whole.
-        const int caps = Sql::valeur("SELECT count(*) FROM capital WHERE CAP_BIL_id = ?", {bil}).toInt();
+        const int caps = Sql::valeur("SELECT count(*) FROM capital WHERE CAP_BIL_id = ? AND CAP_TCA_id = 1", {bil}).toInt();
         QVERIFY2(caps <= 1, ctx);
         QVERIFY2(faites < 4 || caps == 1, ctx);
         if (caps == 1) {
             QCOMPARE(etapes, 3);
             etapes = 4;
             QSqlQuery q = Sql::executer("SELECT ASS_nom, ASS_montant, ASS_gerant FROM associe WHERE ASS_CAP_id = "
-                                        "(SELECT CAP_id FROM capital WHERE CAP_BIL_id = ?) ORDER BY ASS_id", {bil});
+                                        "(SELECT CAP_id FROM capital WHERE CAP_BIL_id = ? AND CAP_TCA_id = 1) ORDER BY ASS_id", {bil});
             int n = 0;
             while (q.next()) {
                 QCOMPARE(q.value(0).toString(), QStringLiteral("Associé d'%1").arg(n));
@@ -158,6 +158,20 @@ void TstCrash::verifier(const QString &base, int aSupprimer, int faites, const Q
         QVERIFY2(faites < 14 || produits == 2, ctx);
         if (produits > 0)
             QVERIFY2(Outils::compter("projet", "PJT_id", aSupprimer) == 0, ctx);
+        // 15 and 16: the investments row, then an investment typed; after the product deleted.
+        QSqlQuery inv = Sql::executer("SELECT CAP_annee1, CAP_annee2, CAP_annee3, CAP_annee4, CAP_annee5 FROM capital "
+                                      "WHERE CAP_BIL_id = ? AND CAP_TCA_id = 4", {bil});
+        const bool ligneInv = inv.next();
+        QVERIFY2(faites < 15 || ligneInv, ctx);
+        if (ligneInv) {
+            QVERIFY2(produits == 2, ctx);
+            const Currency annee2 = Base::monnaie(inv.value(1));
+            QVERIFY2(annee2 == Currency() || annee2 == Currency::fromInt(5000), ctx);
+            QVERIFY2(faites < 16 || annee2 == Currency::fromInt(5000), ctx);
+            for (int k : {0, 2, 3, 4})
+                QCOMPARE(Base::monnaie(inv.value(k)), Currency());
+            QVERIFY2(!inv.next(), ctx);
+        }
     }
     // 4. The deleted simulation: whole or gone, with everything it owned.
     const int reste = Outils::compter("projet", "PJT_id", aSupprimer);
@@ -186,9 +200,9 @@ void TstCrash::apresChaqueInstruction()
     const QString base = m_dossier.filePath("crash.mdb");
     int a = preparer(base);
     const Issue entier = lancer(base, 0, a);
-    QCOMPARE(entier.faites, 14);
+    QCOMPARE(entier.faites, 16);
     QVERIFY(entier.total > 20);
-    verifier(base, a, 14, "run to its end");
+    verifier(base, a, 16, "run to its end");
 
     for (long n = 1; n <= entier.total; ++n) {
         a = preparer(base);

@@ -10,6 +10,7 @@
 #include "income/logic/Produits.h"
 #include "shell/logic/Simulation.h"
 #include "storage/Base.h"
+#include "treasury/logic/Budgets.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -101,6 +102,12 @@ int main(int argc, char *argv[])
     // 14. A product deleted.
     Produits::supprimer(produits[1]);
     fait(14);
+    // 15. The receipts budget opened for the first time: its investments row created.
+    Budgets::RemplirBudgets(ids);
+    fait(15);
+    // 16. An investment typed on it.
+    Budgets::enregistrerInvestissement(ids.BIL_id, 2, Currency::fromInt(5000));
+    fait(16);
 
     std::printf("TOTAL %ld\n", g_compte);
     std::fflush(stdout);
