@@ -18,6 +18,8 @@
 #include "shell/b1_FrmDepart.h"
 #include "balance/logic/Emprunt.h"
 #include "storage/VG.h"
+#include "shell/logic/Navigation.h"
+#include "treasury/h1_FrmplanTresorerie.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,6 +92,7 @@ private:
     void ouvrirSansSimulation() { ouvrirFenetre(m_vide); }
     QString m_vide;
     QString m_modeles[6];   // steps 0 to 3, and 5 with one product
+    QString m_modeleBudgets;   // the step-5 file with the walk raised to step 9
     bool refuse() const;
 };
 
@@ -106,6 +109,11 @@ void TstSaisies::initTestCase()
         fermerFenetre();
         m_modeles[etape] = garderBase(QStringLiteral("etape%1").arg(etape));
     }
+    ouvrirFenetre(m_modeles[5]);
+    ouvrirSimulation(5);
+    Navigation::leverDrapeau(VG.PJT_id, 9);
+    fermerFenetre();
+    m_modeleBudgets = garderBase(QStringLiteral("etape9"));
 }
 
 void TstSaisies::cleanup()
@@ -305,7 +313,8 @@ void TstSaisies::montants_data()
     QTest::addColumn<QString>("texte");
     QTest::addColumn<bool>("tape");
     QTest::addColumn<QString>("attendu");    // the stored amount, or "REFUS" (message, nothing written)
-    for (const char *nom : {"tresorerie", "corporel", "actions", "fournisseur", "emprunt", "prix", "subvention"}) {
+    for (const char *nom : {"tresorerie", "corporel", "actions", "fournisseur", "emprunt", "prix", "subvention",
+                            "investissement"}) {
         const QString champ = QString::fromLatin1(nom);
         const QByteArray c = champ.toLatin1();
         QTest::addRow("%s ordinaire tape", c.constData()) << champ << "1234,56" << true << "1234.56";
@@ -317,7 +326,7 @@ void TstSaisies::montants_data()
         QTest::addRow("%s mot colle", c.constData()) << champ << "mille euros" << false << "REFUS";
         QTest::addRow("%s exposant colle", c.constData()) << champ << "1e308" << false << "REFUS";
         // The boxes limited to ten characters keep the first ten of a pasted text, and store what they show.
-        const bool dixCaracteres = champ == "fournisseur" || champ == "emprunt";
+        const bool dixCaracteres = champ == "fournisseur" || champ == "emprunt" || champ == "investissement";
         QTest::addRow("%s trente chiffres colles", c.constData()) << champ << QString(30, '9') << false
                                                                   << (dixCaracteres ? QStringLiteral("9999999999") : QStringLiteral("REFUS"));
         QTest::addRow("%s moins zero colle", c.constData()) << champ << "-0" << false << "0";
@@ -334,8 +343,13 @@ void TstSaisies::montants()
     QFETCH(bool, tape);
     QFETCH(QString, attendu);
     const bool passif = champ == "fournisseur" || champ == "emprunt";
-    const bool produits = champ == "prix" || champ == "subvention";
-    allerA(produits ? 5 : passif ? 3 : 2);
+    const bool produits = champ == "prix" || champ == "subvention" || champ == "investissement";
+    if (champ == "investissement") {
+        ouvrirFenetre(m_modeleBudgets);
+        ouvrirSimulation(9);
+    } else {
+        allerA(produits ? 5 : passif ? 3 : 2);
+    }
     auto *etape = trouver<d1_FrmBilanActif>(ecran());
     m_script.appels.clear();
     Currency stocke;
@@ -368,6 +382,9 @@ void TstSaisies::montants()
     } else if (champ == "subvention") {
         entrer(trouver<g0_FrmCpteResProd>(ecran())->txtGetSub3, texte, tape);
         stocke = Base::monnaie(Sql::valeur("SELECT CDR_subvention FROM compte_resultat WHERE CDR_id = ?", {VG.CDR_id + 2}));
+    } else if (champ == "investissement") {
+        entrer(trouver<h1_FrmplanTresorerie>(ecran())->txtGetInv[1], texte, tape);
+        stocke = Base::monnaie(Sql::valeur("SELECT CAP_annee2 FROM capital WHERE CAP_BIL_id = ? AND CAP_TCA_id = 4", {VG.BIL_id}));
     }
     if (passif || produits) {
     } else if (champ == "tresorerie") {
