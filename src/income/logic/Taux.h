@@ -20,3 +20,15 @@ inline constexpr Currency ImpotSocietes = Currency::fromRaw(343300);   // 34,33 
 inline constexpr Currency ChargesSocialesDirigeant = Currency::fromRaw(36 * Currency::Scale);   // 36 %
 
 } // namespace Taux
+
+namespace Taux {
+
+// Employer charges on the gross pay of a managerial or non-managerial employee.
+inline constexpr Currency ChargesPatronales = Currency::fromRaw(40 * Currency::Scale);   // 40 %
+
+// Social charges on a manager's or associate's drawing: 36 % for one who holds more than half of
+// the capital, 40 % for the others.
+inline constexpr int CoefMajoritaire = 36;
+inline constexpr int CoefMinoritaire = 40;
+
+} // namespace Taux
