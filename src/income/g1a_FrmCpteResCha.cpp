@@ -1,4 +1,5 @@
 #include "income/g1a_FrmCpteResCha.h"
+#include "income/g1f_FrmCpteResChaSal.h"
 #include "balance/logic/Emprunt.h"
 #include "core/Nombres.h"
 #include "income/logic/Charges.h"
@@ -175,7 +176,7 @@ void g1a_FrmCpteResCha::dialogueEnConstruction()
 void g1a_FrmCpteResCha::Command9_Click() { dialogueEnConstruction(); }
 void g1a_FrmCpteResCha::Command8_Click() { dialogueEnConstruction(); }
 void g1a_FrmCpteResCha::Command7_Click() { dialogueEnConstruction(); }
-void g1a_FrmCpteResCha::Command2_Click() { dialogueEnConstruction(); }
+void g1a_FrmCpteResCha::Command2_Click() { ouvrirDialogue(new g1f_FrmCpteResChaSal); }
 void g1a_FrmCpteResCha::Command1_Click() { ouvrirDialogue(new g1e_FrmCpteResDotAmo); }
 
 void g1a_FrmCpteResCha::Command5_Click()
