@@ -135,6 +135,9 @@ void a1_FrmMDI::demarrer()
     case Base::Etat::Ouverte:
     case Base::Etat::Creee:
         afficherDepart();
+        if (!m_ouverture.avertissement.isEmpty())
+            Messages::information(this, QStringLiteral("Attention !"), m_ouverture.avertissement,
+                                  Messages::Icone::Avertissement);
         break;
     case Base::Etat::EchecCreation:
         // The schema could not be created: the report is shown, then the start screen as usual.

@@ -143,12 +143,44 @@ Etat verifier(const QString &absolu, bool &fraiche)
     if (!q.exec(QStringLiteral("COMMIT")))
         return Etat::NonInscriptible;
 
-    // Write-ahead log with a full sync at each commit: an action shown as done survives a crash
-    // of the machine, and a crash of the program never leaves a half-written action.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("PRAGMA synchronous = FULL"))
-        || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+    // A rollback journal with a full sync at each commit: once an action is shown as done, the
+    // file alone holds it (a copy of the file is the whole plan), it survives a crash of the
+    // machine, and a crash of the program never leaves a half-written action. A file left in
+    // write-ahead mode by an earlier version has its log written back into it here.
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = TRUNCATE")) || !q.next()
+        || q.value(0).toString().compare(QLatin1String("truncate"), Qt::CaseInsensitive) != 0)
+        return Etat::NonInscriptible;
+    if (!q.exec(QStringLiteral("PRAGMA synchronous = FULL")) || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
         return Etat::NonInscriptible;
     return Etat::Ouverte;
+}
+
+} // namespace
+
+namespace {
+
+// A write-ahead log beside a file that is not in write-ahead mode was not written for it (this
+// program keeps a rollback journal): the engine would still read it as the file's own and show
+// another database's rows. It is put aside under another name, kept for whoever left it. A file
+// still in write-ahead mode (an earlier version of this program) keeps its log.
+QString ecarterJournalEtranger(const QString &chemin)
+{
+    const QString wal = chemin + QStringLiteral("-wal");
+    if (!QFileInfo::exists(wal))
+        return {};
+    QFile f(chemin);
+    QByteArray entete;
+    if (f.open(QIODevice::ReadOnly))
+        entete = f.read(100);
+    // Bytes 18 and 19 of the header: 2 and 2 for a file in write-ahead mode.
+    if (entete.size() == 100 && entete.startsWith(QByteArray("SQLite format 3\0", 16)) && entete[18] == 2)
+        return {};
+    QString ecarte = wal + QStringLiteral("-etranger");
+    for (int n = 2; QFileInfo::exists(ecarte); ++n)
+        ecarte = wal + QStringLiteral("-etranger-%1").arg(n);
+    if (!QFile::rename(wal, ecarte))
+        return {};
+    return ecarte;
 }
 
 } // namespace
@@ -176,6 +208,13 @@ Ouverture ouvrir(const QString &chemin)
         o.etat = Etat::NonInscriptible;
         return o;
     }
+
+    const QString ecarte = ecarterJournalEtranger(o.chemin);
+    if (!ecarte.isEmpty())
+        o.avertissement = QStringLiteral("Un journal qui n'appartient pas à ce fichier se trouvait à côté de lui ; "
+                                         "il a été ignoré et mis de côté sous le nom :\n")
+                          + cheminEntier(ecarte)
+                          + QStringLiteral("\n\nVos simulations sont celles du fichier, sans changement.");
 
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kNomConnexion);
     bool fraiche = false;

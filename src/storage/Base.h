@@ -33,6 +33,7 @@ struct Ouverture {
     Etat etat = Etat::Illisible;
     QString chemin;
     QString detail;      // database report when the creation failed
+    QString avertissement;   // something the user should know about an opened file, or empty
     bool reussie() const { return etat == Etat::Ouverte || etat == Etat::Creee; }
 };
 

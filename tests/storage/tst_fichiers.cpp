@@ -22,12 +22,15 @@ void creerBase(const QString &chemin)
 struct SecondeCopie {
     QProcess p;
     QString ligne;
-    bool demarrer(const QString &chemin, bool commeUtilisateur = false)
+    bool demarrer(const QString &chemin, bool commeUtilisateur = false, const QString &simulation = QString())
     {
+        QStringList args{chemin};
+        if (!simulation.isEmpty())
+            args << simulation;
         if (commeUtilisateur && getuid() == 0)
-            p.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", TENIR_BASE, chemin});
+            p.start("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", TENIR_BASE} + args);
         else
-            p.start(TENIR_BASE, {chemin});
+            p.start(TENIR_BASE, args);
         if (!p.waitForStarted(5000) || !p.waitForReadyRead(10000))
             return false;
         ligne = QString::fromLatin1(p.readLine()).trimmed();
@@ -53,6 +56,9 @@ private slots:
     void cas();
     void secondeCopieEtVerrouPerime();
     void fichierEnLectureSeule();
+    void fichierSeulApresArret();
+    void journalEtranger_data();
+    void journalEtranger();
     void fichierDeplacePendantLaSession_data();
     void fichierDeplacePendantLaSession();
 };
@@ -122,7 +128,7 @@ void TstFichiers::cas()
         QCOMPARE(int(o.etat), etat);
     if (o.reussie()) {
         QCOMPARE(Outils::compter("typecap"), 4);
-        QCOMPARE(Sql::valeur("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+        QCOMPARE(Sql::valeur("PRAGMA journal_mode").toString(), QStringLiteral("truncate"));
         QCOMPARE(Sql::valeur("PRAGMA synchronous").toInt(), 2);    // FULL
     } else {
         QVERIFY(!Base::estOuverte());
@@ -194,6 +200,99 @@ void TstFichiers::fichierEnLectureSeule()
     QVERIFY(!QFile::exists(dossier.filePath("Nouveau.mdb")));
 }
 
+// A copy of the program records a simulation and is killed: the file alone, copied without
+// anything beside it, holds that simulation.
+void TstFichiers::fichierSeulApresArret()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Ventorel.mdb");
+    creerBase(chemin);
+    {
+        SecondeCopie autre;
+        QVERIFY(autre.demarrer(chemin, false, QStringLiteral("faite")));
+        QCOMPARE(autre.ligne, QStringLiteral("OUVERT %1").arg(int(Base::Etat::Ouverte)));
+        autre.p.kill();
+        QVERIFY(autre.p.waitForFinished(5000));
+    }
+    const QString copie = dossier.filePath("Copie.mdb");
+    QVERIFY(QFile::copy(chemin, copie));
+    QVERIFY(Base::ouvrir(copie).reussie());
+    QCOMPARE(Sql::valeur("PRAGMA quick_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "faite"), 1);
+    QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "garde"), 1);
+    Base::fermer();
+}
+
+void TstFichiers::journalEtranger_data()
+{
+    QTest::addColumn<bool>("etranger");
+    QTest::newRow("journal d'une autre base") << true;
+    QTest::newRow("journal d'une version a journal en avance") << false;
+}
+
+// A write-ahead log lies beside the file, taken from a copy of it in write-ahead mode where
+// "garde" was deleted and "autre" added. Beside our file it is another database's log: the file
+// opens with its own rows, the log is set aside under another name, untouched, and the user is
+// told. Beside the copy it came from (a file left in that mode by an earlier version, after a
+// crash) it is the file's own: its rows are kept and written into the file.
+void TstFichiers::journalEtranger()
+{
+    QFETCH(bool, etranger);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Ventorel.mdb");
+    const QString autre = dossier.filePath("Autre.mdb");
+    creerBase(chemin);
+    QVERIFY(QFile::copy(chemin, autre));
+    QByteArray journal;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "prep");
+        db.setDatabaseName(autre);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("PRAGMA journal_mode = WAL"));
+        QVERIFY(q.exec("PRAGMA wal_autocheckpoint = 0"));
+        QVERIFY(q.exec("DELETE FROM projet"));
+        QVERIFY(q.exec("INSERT INTO projet (PJT_nom_projet) VALUES ('autre')"));
+        QFile wal(autre + "-wal");
+        QVERIFY(wal.open(QIODevice::ReadOnly));
+        journal = wal.readAll();
+        QVERIFY(journal.size() > 32);
+        // The state a killed program leaves: the file and its log as they are on disk now.
+        if (!etranger) {
+            QVERIFY(QFile::remove(chemin));
+            QVERIFY(QFile::copy(autre, chemin));
+        }
+        QFile copie(chemin + "-wal");
+        QVERIFY(copie.open(QIODevice::WriteOnly));
+        copie.write(journal);
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("prep");
+    }
+    const Base::Ouverture o = Base::ouvrir(chemin);
+    QCOMPARE(o.etat, Base::Etat::Ouverte);
+    QCOMPARE(Sql::valeur("PRAGMA quick_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "garde"), etranger ? 1 : 0);
+    QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "autre"), etranger ? 0 : 1);
+    QVERIFY(!QFile::exists(chemin + "-wal"));
+    if (etranger) {
+        QVERIFY2(o.avertissement.startsWith(QStringLiteral("Un journal qui n'appartient pas à ce fichier")),
+                 qPrintable(o.avertissement));
+        QFile ecarte(chemin + "-wal-etranger");
+        QVERIFY(ecarte.open(QIODevice::ReadOnly));
+        QCOMPARE(ecarte.readAll(), journal);
+    } else {
+        QVERIFY(o.avertissement.isEmpty());
+        Base::fermer();
+        // The file alone now holds what its log held.
+        QVERIFY(QFile::copy(chemin, dossier.filePath("Seul.mdb")));
+        QVERIFY(Base::ouvrir(dossier.filePath("Seul.mdb")).reussie());
+        QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "autre"), 1);
+    }
+    Base::fermer();
+}
+
 void TstFichiers::fichierDeplacePendantLaSession_data()
 {
     QTest::addColumn<QString>("cas");
@@ -245,10 +344,12 @@ void TstFichiers::fichierDeplacePendantLaSession()
     QCOMPARE(Outils::empreinte(ailleurs), deplace);
     QCOMPARE(QFile::exists(chemin), cas == "remplace");
 
-    // The moved file and the backup put back are sound and hold nothing of the refused action.
+    // The moved file holds every action done before, the backup put back is as it was, and
+    // neither holds anything of the refused action.
     if (cas != "supprime") {
         QVERIFY(Base::ouvrir(cas == "renomme" ? ailleurs : chemin).reussie());
         QCOMPARE(Sql::valeur("PRAGMA quick_check").toString(), QStringLiteral("ok"));
+        QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "avant"), cas == "renomme" ? 1 : 0);
         QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "garde"), 1);
         QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "apres"), 0);
         Base::fermer();
