@@ -173,6 +173,25 @@ Mesures mesurer(const QString &chemin, int essais)
     return m;
 }
 
+// One small user action (a simulation renamed, in its own transaction, synced to disk) with the
+// journal the program keeps, and with a write-ahead log for comparison.
+double coutAction(const QString &chemin, const char *journal, int essais)
+{
+    Base::ouvrir(chemin);
+    Sql::executer(QStringLiteral("PRAGMA journal_mode = %1").arg(QLatin1String(journal)));
+    const int id = Sql::valeur(QStringLiteral("SELECT max(PJT_id) FROM projet")).toInt();
+    std::vector<double> t;
+    for (int e = 0; e < essais; ++e)
+        t.push_back(chronometrer([&] {
+            Transaction tr;
+            Sql::executer(QStringLiteral("UPDATE projet SET PJT_nom_projet = ? WHERE PJT_id = ?"), {QStringLiteral("Action %1").arg(e), id});
+            tr.valider();
+        }));
+    Sql::executer(QStringLiteral("PRAGMA journal_mode = TRUNCATE"));
+    Base::fermer();
+    return mediane(t);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -195,5 +214,10 @@ int main(int argc, char *argv[])
     std::printf("  suppression                %14.2f   %17.2f   %7.2f\n", p.supprimer, g.supprimer, g.supprimer / p.supprimer);
     for (int e : EtapesMesurees)
         std::printf("  ouverture de l'etape %-2d    %14.2f   %17.2f   %7.2f\n", e, p.etapes[e], g.etapes[e], g.etapes[e] / p.etapes[e]);
+    const double tronque = coutAction(grand, "TRUNCATE", 5 * essais);
+    const double avance = coutAction(grand, "WAL", 5 * essais);
+    std::printf("une action enregistree (mediane de %d, ms, 10000 simulations)\n", 5 * essais);
+    std::printf("  journal tronque (celui du programme) %8.2f\n  journal en avance (comparaison)      %8.2f   rapport %5.2f\n",
+                tronque, avance, tronque / avance);
     return 0;
 }
