@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,25 @@ struct Identite {
 };
 Identite g_identite;
 bool g_perdu = false;
+// A descriptor of the file holding an exclusive flock() for the program's life, -1 when none.
+// The first copy to take it keeps the file; any other is refused before it touches the engine's
+// own locks, so two copies started together never both refuse each other.
+int g_verrou = -1;
+
+// Takes the flock() on the file just opened by the engine; false when another process holds it.
+// The descriptor must stay open while the connection is: closing any descriptor of a file drops
+// the engine's record locks on it.
+bool verrouiller(const QString &chemin)
+{
+    g_verrou = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    if (g_verrou < 0)
+        return true;             // the engine's own exclusive lock still guards the file
+    int r;
+    do {
+        r = ::flock(g_verrou, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    return r == 0 || errno != EWOULDBLOCK;
+}
 
 Identite identite(const QString &chemin)
 {
@@ -72,6 +95,11 @@ void fermer()
         }
         QSqlDatabase::removeDatabase(kNomConnexion);
     }
+    // Only once the connection is closed (see verrouiller).
+    if (g_verrou >= 0) {
+        ::close(g_verrou);
+        g_verrou = -1;
+    }
     g_chemin.clear();
     g_identite = {};
     g_perdu = false;
@@ -116,6 +144,8 @@ Etat verifier(const QString &absolu, bool &fraiche)
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
     if (!db.open())
         return Etat::Illisible;
+    if (!verrouiller(absolu))
+        return Etat::DejaOuverte;
     QSqlQuery q(db);
 
     // Keep the file locked for as long as the program runs: a second copy is refused at once.

@@ -56,6 +56,7 @@ private slots:
     void cas();
     void secondeCopieEtVerrouPerime();
     void fichierEnLectureSeule();
+    void deuxCopiesEnMemeTemps();
     void fichierSeulApresArret();
     void journalEtranger_data();
     void journalEtranger();
@@ -198,6 +199,30 @@ void TstFichiers::fichierEnLectureSeule()
         QCOMPARE(c.ligne, QStringLiteral("REFUSE %1").arg(int(Base::Etat::NonInscriptible)));
     }
     QVERIFY(!QFile::exists(dossier.filePath("Nouveau.mdb")));
+}
+
+// Two copies started at the same moment, on a file of ours or on none yet: the first to come
+// holds the file, only the second is refused.
+void TstFichiers::deuxCopiesEnMemeTemps()
+{
+    QTemporaryDir dossier;
+    for (int essai = 0; essai < 20; ++essai) {
+        const QString chemin = dossier.filePath(QStringLiteral("Ventorel%1.mdb").arg(essai));
+        if (essai % 2 == 0)
+            creerBase(chemin);
+        SecondeCopie a, b;
+        a.p.start(TENIR_BASE, {chemin});
+        b.p.start(TENIR_BASE, {chemin});
+        QStringList lignes;
+        for (SecondeCopie *c : {&a, &b}) {
+            QVERIFY(c->p.waitForStarted(5000) && c->p.waitForReadyRead(10000));
+            lignes << QString::fromLatin1(c->p.readLine()).trimmed();
+        }
+        lignes.sort();
+        const QStringList attendu{QStringLiteral("OUVERT %1").arg(int(essai % 2 == 0 ? Base::Etat::Ouverte : Base::Etat::Creee)),
+                                  QStringLiteral("REFUSE %1").arg(int(Base::Etat::DejaOuverte))};
+        QVERIFY2(lignes == attendu, qPrintable(QStringLiteral("essai %1 : ").arg(essai) + lignes.join(" / ")));
+    }
 }
 
 // A copy of the program records a simulation and is killed: the file alone, copied without
