@@ -61,18 +61,18 @@ g1a_FrmCpteResCha::g1a_FrmCpteResCha(QWidget *parent) : EcranEtape(6, parent)
     };
 
     ligne("Label2", QStringLiteral("Achats divers"), "Label13", "Label19", Label2, Label13, Label19);
-    Command9 = boutonLigne("Command9", QStringLiteral("Évaluer"));
+    Command9 = boutonLigne("Command9", QStringLiteral("Evaluer"));
     ligne("Label3", QStringLiteral("Services extérieurs"), "Label12", "Label20", Label3, Label12, Label20);
-    Command8 = boutonLigne("Command8", QStringLiteral("Évaluer"));
+    Command8 = boutonLigne("Command8", QStringLiteral("Evaluer"));
     ligne("Label4", QStringLiteral("Impôts et taxes"), "Label11", "Label21", Label4, Label11, Label21);
-    Command7 = boutonLigne("Command7", QStringLiteral("Évaluer"));
+    Command7 = boutonLigne("Command7", QStringLiteral("Evaluer"));
     ligne("Label5", QStringLiteral("Charges de personnel"), "Label10", "Label23", Label5, Label10, Label23);
-    Command2 = boutonLigne("Command2", QStringLiteral("Évaluer"));
-    ligne("Label15", QStringLiteral("Charges financières"), "Label8", "Label24", Label15, Label8, Label24);
+    Command2 = boutonLigne("Command2", QStringLiteral("Evaluer"));
+    ligne("Label15", QStringLiteral("Charges financières "), "Label8", "Label24", Label15, Label8, Label24);
     Command5 = boutonLigne("Command5", QStringLiteral("Modifier"));
     Command5->setToolTip(QStringLiteral("Les intérêts des emprunts se modifient au passif du bilan"));
     ligne("Label9", QStringLiteral("Dotations aux amortissements"), "Label7", "Label6", Label9, Label7, Label6);
-    Command1 = boutonLigne("Command1", QStringLiteral("Évaluer"));
+    Command1 = boutonLigne("Command1", QStringLiteral("Evaluer"));
     ligne("Label14", QStringLiteral("Impôt sur les sociétés"), "Label16", "Label22", Label14, Label16, Label22);
     y += Pas + 10;
 

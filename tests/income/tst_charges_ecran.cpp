@@ -158,7 +158,7 @@ void TstChargesEcran::premiereVisite()
     QCOMPARE(e->Label16->isVisible(), impot);
     QCOMPARE(e->Label22->isVisible(), impot);
     QCOMPARE(e->Text1->text(), QStringLiteral("0"));
-    QCOMPARE(e->Label15->text(), QStringLiteral("Charges financières"));
+    QCOMPARE(e->Label15->text(), QStringLiteral("Charges financières "));
     QCOMPARE(e->Command5->text(), QStringLiteral("Modifier"));
     QVERIFY(!e->Imprimer->isVisible());
     QVERIFY(p.script.appels.isEmpty());
