@@ -164,7 +164,7 @@ bool g1a_FrmCpteResCha::enregistrer()
     else if (c.regime == Charges::Regime::ChargesSociales)
         Messages::information(this, QStringLiteral("Charges sociales dirigeant"),
                               QStringLiteral("Le montant de vos charges sociales est de ") +
-                                  Nombres::general(c.apresBenefice) + QStringLiteral(" €"));
+                                  Nombres::general(c.chargesSociales) + QStringLiteral(" €"));
     return true;
 }
 

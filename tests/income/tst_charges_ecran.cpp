@@ -230,10 +230,11 @@ void TstChargesEcran::avancer_data()
     QTest::newRow("entreprise individuelle") << "Entreprise individuelle" << "53600" << "40000" << "0" << "0" << "0"
                                              << 0 << "3600" << "Le montant de vos charges sociales est de 3\u202f600 €"
                                              << QStringList{"43600", "43600", "43600"};
-    // 50000 - 40000 = 10000; 10000 x 36 / 136 = 2647,0588235... -> 2647,0588, shown unrounded to cents.
+    // 50000 - 40000 = 10000; 10000 x 36 / 136 = 2647,05882352941176... stored to the
+    // ten-thousandth, 2647,0588; the notice tells it unrounded, to 15 significant digits.
     QTest::newRow("profession liberale") << "Profession libérale" << "50000" << "40000" << "0" << "0" << "0" << 0
                                          << "2647,0588"
-                                         << "Le montant de vos charges sociales est de 2\u202f647,0588 €"
+                                         << "Le montant de vos charges sociales est de 2\u202f647,05882352941 €"
                                          << QStringList{"42647,0588", "42647,0588", "42647,0588"};
     // 30000 - 40000: a loss, no tax; a tax stored before goes back to 0.
     QTest::newRow("perte SARL") << "SARL" << "30000" << "40000" << "0" << "500" << "0" << 0 << "0" << ""

@@ -186,6 +186,8 @@ Cloture calculerCloture(int PJT_id, int CDR_id, int taux, const std::array<Curre
     case Regime::ChargesSociales:
         c.apresBenefice = Currency::mulDiv(c.benefice, Taux::ChargesSocialesDirigeant,
                                            Taux::Cent + Taux::ChargesSocialesDirigeant);
+        c.chargesSociales = c.benefice.toDouble() * Taux::ChargesSocialesDirigeant.toDouble() /
+                            (Taux::Cent + Taux::ChargesSocialesDirigeant).toDouble();
         break;
     case Regime::Aucun:
         break;

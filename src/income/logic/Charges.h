@@ -98,6 +98,7 @@ struct Cloture {
     Regime regime = Regime::Aucun;
     Currency apresBenefice;      // stored in the after-profit line: the tax (to cents), the
                                  // social charges (to the ten-thousandth) or 0
+    double chargesSociales = 0;  // the owner's social charges unrounded, as the notice tells them
     Currency S6;                 // S5 + year-1 interest + after-profit charge
     int taux = 0;                // growth rate applied, whole percent
     std::array<Currency, 3> interets;
