@@ -11,8 +11,8 @@ const QString Eau = QStringLiteral("Eau\n"
                                    "- Collecte et traitement des eaux usées : 0,68 € HT\n"
                                    "- Organismes publics : 0,49 €\n"
                                    "soit : 2,37 € TTC le m3 ou 0,24 cent le litre\n"
-                                   "Exemple pour une consommation semestrielle de 60 m3 : 30,07 + (60 x 2,37) = 172,27 € TTC");
-const QString Electricite = QStringLiteral("Électricité\n"
+                                   "Exemple pour une consommation semestrielle de 60 m3 : 30,07 +(60 x 2,37) = 172,27 € TTC");
+const QString Electricite = QStringLiteral("Electricité\n"
                                            "Le prix dépend :\n"
                                            "- De l'abonnement, exemple 233 euros HT par an pour 12KWH\n"
                                            "- De vos consommations, 9 centimes kwh");
@@ -29,7 +29,7 @@ g1b_FrmCpteResChaFou::g1b_FrmCpteResChaFou(QWidget *parent)
                           420,
                           {
                               {"Frame1", QStringLiteral("Eau"), 0, {{"Label1", Eau}}, {{"Text2", true}}},
-                              {"Frame2", QStringLiteral("Électricité"), 0, {{"Label7", Electricite}}, {{"Text5", true}}},
+                              {"Frame2", QStringLiteral("Electricité"), 0, {{"Label7", Electricite}}, {{"Text5", true}}},
                               {"Frame3", QStringLiteral("Fournitures d'entretien && petit équipement"), 1,
                                {{"Label3", QStringLiteral("Consommables")}}, {{"Text4", true}}},
                               {"Frame4", QStringLiteral("Fournitures administratives"), 1,

@@ -243,7 +243,7 @@ void TstChargesDialogues::textesEntiers_data()
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QStringList>("cadres");   // frame titles, as shown, in box order
     QTest::newRow("achats") << "achats"
-                            << QStringList{"Eau", "Électricité", "Fournitures d'entretien & petit équipement",
+                            << QStringList{"Eau", "Electricité", "Fournitures d'entretien & petit équipement",
                                            "Fournitures administratives", "Autres matières & fournitures"};
     QTest::newRow("services") << "services"
                               << QStringList{"Sous-traitance", "Loyers de crédit-bail", "Loyers & charges locatives",

@@ -2,6 +2,11 @@
 // letter for letter (the users' printed guide quotes them), blanks and all; "&&" in a frame title
 // shows one "&".
 #include "income/g1a_FrmCpteResCha.h"
+#include "income/g1b_FrmCpteResChaFou.h"
+#include "income/g1c_FrmCpteResChaServ.h"
+#include "income/g1d_FrmCpteResChaImp.h"
+#include "income/g1e_FrmCpteResDotAmo.h"
+#include "income/g1j_FrmCpteResChaAmo.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -30,6 +35,16 @@ std::unique_ptr<QWidget> creer(const QString &ecran)
 {
     if (ecran == QLatin1String("g1a"))
         return std::make_unique<g1a_FrmCpteResCha>();
+    if (ecran == QLatin1String("g1b"))
+        return std::make_unique<g1b_FrmCpteResChaFou>();
+    if (ecran == QLatin1String("g1c"))
+        return std::make_unique<g1c_FrmCpteResChaServ>();
+    if (ecran == QLatin1String("g1d"))
+        return std::make_unique<g1d_FrmCpteResChaImp>();
+    if (ecran == QLatin1String("g1e"))
+        return std::make_unique<g1e_FrmCpteResDotAmo>();
+    if (ecran == QLatin1String("g1j"))
+        return std::make_unique<g1j_FrmCpteResChaAmo>();
     return nullptr;
 }
 
@@ -68,6 +83,27 @@ void TstChargesLibelles::libelles_data()
     for (const char *u : {"Label19", "Label20", "Label21", "Label23", "Label24", "Label6", "Label22"})
         ligne("g1a", u, QStringLiteral("€ HT/an"));
     ligne("g1a", "g1a_FrmCpteResCha", QStringLiteral("Compte de résultat - Les Charges"));
+
+    // Purchases. The water sample keeps its layout; its total is the sum 30,07 + 60 x 2,37.
+    ligne("g1b", "g1b_FrmCpteResChaFou", QStringLiteral("Achats divers"));
+    ligne("g1b", "Frame1", QStringLiteral("Eau"));
+    ligne("g1b", "Label1",
+          QStringLiteral("Eau\nL'abonnement semestriel : 28,50 € HT\nLe mètre cube d'eau potable (1000 litres) :\n"
+                         "- Distribution de l'eau : 1,19 € HT\n- Collecte et traitement des eaux usées : 0,68 € HT\n"
+                         "- Organismes publics : 0,49 €\nsoit : 2,37 € TTC le m3 ou 0,24 cent le litre\n"
+                         "Exemple pour une consommation semestrielle de 60 m3 : 30,07 +(60 x 2,37) = 172,27 € TTC"));
+    ligne("g1b", "Frame2", QStringLiteral("Electricité"));
+    ligne("g1b", "Label7",
+          QStringLiteral("Electricité\nLe prix dépend :\n- De l'abonnement, exemple 233 euros HT par an pour 12KWH\n"
+                         "- De vos consommations, 9 centimes kwh"));
+    ligne("g1b", "Frame3", QStringLiteral("Fournitures d'entretien & petit équipement"));
+    ligne("g1b", "Label3", QStringLiteral("Consommables"));
+    ligne("g1b", "Frame4", QStringLiteral("Fournitures administratives"));
+    ligne("g1b", "Label4", QStringLiteral("Documentation, papier, stylo..."));
+    ligne("g1b", "Frame5", QStringLiteral("Autres matières & fournitures"));
+    ligne("g1b", "Label6", QStringLiteral("Emballage, conditionnement..."));
+    ligne("g1b", "Label5", QStringLiteral("Les sommes sont exprimées en euros hors taxes par an"));
+    ligne("g1b", "Command6", QStringLiteral("Valider"));
 }
 
 void TstChargesLibelles::libelles()
