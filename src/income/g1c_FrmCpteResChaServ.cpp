@@ -5,7 +5,7 @@ namespace {
 const QString CreditBail = QStringLiteral(
     "Le crédit-bail est une technique de financement des investissements professionnels. Le chef d'entreprise "
     "choisit un équipement et convient avec le vendeur des conditions de l'achat. Une société de crédit-bail achète "
-    "le matériel et loue celui-ci à l'utilisateur. À terme : il peut rendre l'équipement, le racheter pour sa "
+    "le matériel et loue celui-ci à l'utilisateur. A terme : il peut rendre l'équipement, le racheter pour sa "
     "valeur résiduelle fixée au départ, continuer à le louer moyennant un loyer très réduit.");
 
 } // namespace
@@ -21,7 +21,7 @@ g1c_FrmCpteResChaServ::g1c_FrmCpteResChaServ(QWidget *parent)
            QStringLiteral("€ HT/an"),
            420,
            {
-               {"Frame12", QStringLiteral("Sous-traitance"), 0, {}, {{"Text15", true}}},
+               {"Frame12", QStringLiteral("Sous Traitance"), 0, {}, {{"Text15", true}}},
                {"Frame1", QStringLiteral("Loyers de crédit-bail"), 0, {{"Label1", CreditBail}}, {{"Text2", true}}},
                {"Frame2", QStringLiteral("Loyers && charges locatives"), 0, {}, {{"Text12", true}, {"Text5", false}}},
                {"Frame4", QStringLiteral("Entretien"), 0, {}, {{"Text3", true}}},
@@ -30,14 +30,14 @@ g1c_FrmCpteResChaServ::g1c_FrmCpteResChaServ(QWidget *parent)
                {"Frame11", QStringLiteral("Documentation"), 0,
                 {{"Label10", QStringLiteral("Technique & générale")}, {"Label25", QStringLiteral("Montant :")}},
                 {{"Text14", true}}},
-               {"Frame6", QStringLiteral("Honoraires"), 1,
-                {{"Label4", QStringLiteral("Expert-comptable, avocat, cotisation syndicale, centre de gestion agréé...")}},
+               {"Frame6", QStringLiteral("honoraires"), 1,
+                {{"Label4", QStringLiteral("Expert comptable, avocat, cotisation syndicale, centre de gestion agréé...")}},
                 {{"Text1", true}}},
-               {"Frame7", QStringLiteral("Frais publicitaires"), 1,
-                {{"Label6", QStringLiteral("Plaquettes, sites internet, cartes de visite...")}}, {{"Text8", true}}},
+               {"Frame7", QStringLiteral("Frais publicitaire"), 1,
+                {{"Label6", QStringLiteral("Plaquettes, sites internet, cartes de vistes...")}}, {{"Text8", true}}},
                {"Frame13", QStringLiteral("Transport"), 1, {}, {{"Text16", true}}},
                {"Frame5", QStringLiteral("Affranchissement && téléphone"), 1,
-                {{"Label7", QStringLiteral("Poste, coursier, transporteur spécial, ADSL, téléphone fixe, "
+                {{"Label7", QStringLiteral("Poste, courtier, transporteur spécial, ADSL, téléphone fixe, "
                                            "téléphone portable...")}},
                 {{"Text11", true}, {"Text7", false}}},
                {"Frame8", QStringLiteral("Voyage && déplacement"), 1, {}, {{"Text13", true}, {"Text9", false}}},

@@ -246,9 +246,9 @@ void TstChargesDialogues::textesEntiers_data()
                             << QStringList{"Eau", "Electricité", "Fournitures d'entretien & petit équipement",
                                            "Fournitures administratives", "Autres matières & fournitures"};
     QTest::newRow("services") << "services"
-                              << QStringList{"Sous-traitance", "Loyers de crédit-bail", "Loyers & charges locatives",
+                              << QStringList{"Sous Traitance", "Loyers de crédit-bail", "Loyers & charges locatives",
                                              "Loyers & charges locatives", "Entretien", "Assurances", "Documentation",
-                                             "Honoraires", "Frais publicitaires", "Transport",
+                                             "honoraires", "Frais publicitaire", "Transport",
                                              "Affranchissement & téléphone", "Affranchissement & téléphone",
                                              "Voyage & déplacement", "Voyage & déplacement", "Services bancaires"};
     QTest::newRow("impots") << "impots" << QStringList{"Taxe professionnelle", "Autres taxes & impôts"};

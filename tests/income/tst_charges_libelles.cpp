@@ -104,6 +104,37 @@ void TstChargesLibelles::libelles_data()
     ligne("g1b", "Label6", QStringLiteral("Emballage, conditionnement..."));
     ligne("g1b", "Label5", QStringLiteral("Les sommes sont exprimées en euros hors taxes par an"));
     ligne("g1b", "Command6", QStringLiteral("Valider"));
+
+    // External services: the words of the frames as the program has always had them.
+    ligne("g1c", "g1c_FrmCpteResChaServ", QStringLiteral("Services extérieurs"));
+    ligne("g1c", "Frame12", QStringLiteral("Sous Traitance"));
+    ligne("g1c", "Frame1", QStringLiteral("Loyers de crédit-bail"));
+    ligne("g1c", "Label1",
+          QStringLiteral("Le crédit-bail est une technique de financement des investissements professionnels. Le chef "
+                         "d'entreprise choisit un équipement et convient avec le vendeur des conditions de l'achat. Une "
+                         "société de crédit-bail achète le matériel et loue celui-ci à l'utilisateur. A terme : il peut "
+                         "rendre l'équipement, le racheter pour sa valeur résiduelle fixée au départ, continuer à le "
+                         "louer moyennant un loyer très réduit."));
+    ligne("g1c", "Frame2", QStringLiteral("Loyers & charges locatives"));
+    ligne("g1c", "Frame4", QStringLiteral("Entretien"));
+    ligne("g1c", "Frame3", QStringLiteral("Assurances"));
+    ligne("g1c", "Label3", QStringLiteral("Biens & responsabilité civile"));
+    ligne("g1c", "Frame11", QStringLiteral("Documentation"));
+    ligne("g1c", "Label10", QStringLiteral("Technique & générale"));
+    ligne("g1c", "Label25", QStringLiteral("Montant :"));
+    ligne("g1c", "Frame6", QStringLiteral("honoraires"));
+    ligne("g1c", "Label4", QStringLiteral("Expert comptable, avocat, cotisation syndicale, centre de gestion agréé..."));
+    ligne("g1c", "Frame7", QStringLiteral("Frais publicitaire"));
+    ligne("g1c", "Label6", QStringLiteral("Plaquettes, sites internet, cartes de vistes..."));
+    ligne("g1c", "Frame13", QStringLiteral("Transport"));
+    ligne("g1c", "Frame5", QStringLiteral("Affranchissement & téléphone"));
+    ligne("g1c", "Label7",
+          QStringLiteral("Poste, courtier, transporteur spécial, ADSL, téléphone fixe, téléphone portable..."));
+    ligne("g1c", "Frame8", QStringLiteral("Voyage & déplacement"));
+    ligne("g1c", "Frame10", QStringLiteral("Services bancaires"));
+    ligne("g1c", "Label9", QStringLiteral("Ouverture compte, chéquier, CB, Assurance, services optionnels..."));
+    ligne("g1c", "Label2", QStringLiteral("Les sommes sont exprimées en euros hors taxes par an"));
+    ligne("g1c", "Command6", QStringLiteral("Valider"));
 }
 
 void TstChargesLibelles::libelles()
