@@ -20,15 +20,15 @@ g1d_FrmCpteResChaImp::g1d_FrmCpteResChaImp(QWidget *parent)
                  {"Label8", QStringLiteral("La taxe est établie dans chaque commune où le redevable dispose de locaux ou "
                                            "de terrains.")},
                  {"Label9",
-                  QStringLiteral("Il est à noter que le créateur d'entreprise est exonéré du paiement de la taxe "
-                                 "professionnelle la première année"),
+                  QStringLiteral("Il est a noter que le créateur d'entreprise est exonéré du paiement de la taxe "
+                                 "professionnelle la première année "),
                   true}},
                 {{"Text6", false}}},
                {"Frame2",
                 QStringLiteral("Autres taxes && impôts"),
                 0,
                 {{"Label1", QStringLiteral("Dans le cadre du pacte de relance pour la ville et des mesures pour les jeunes "
-                                           "entreprises innovantes, des exonérations sont possibles")},
+                                           "entreprises innovantes des exonérations sont possible")},
                  {"Label4", QStringLiteral("Impôts et taxes")}},
                 {{"Text1", false}}},
            }},

@@ -135,6 +135,26 @@ void TstChargesLibelles::libelles_data()
     ligne("g1c", "Label9", QStringLiteral("Ouverture compte, chéquier, CB, Assurance, services optionnels..."));
     ligne("g1c", "Label2", QStringLiteral("Les sommes sont exprimées en euros hors taxes par an"));
     ligne("g1c", "Command6", QStringLiteral("Valider"));
+
+    // Taxes.
+    ligne("g1d", "g1d_FrmCpteResChaImp", QStringLiteral("Impôts et taxes"));
+    ligne("g1d", "Frame1", QStringLiteral("Taxe professionnelle"));
+    ligne("g1d", "Label3",
+          QStringLiteral("La taxe professionnelle est due chaque année par les personnes physiques ou morales qui "
+                         "exercent en France, à titre habituel, une activité professionnelle non salariée."));
+    ligne("g1d", "Label7", QStringLiteral("Les diverses exonérations prévues peuvent être de plein droit ou temporaires."));
+    ligne("g1d", "Label8",
+          QStringLiteral("La taxe est établie dans chaque commune où le redevable dispose de locaux ou de terrains."));
+    ligne("g1d", "Label9",
+          QStringLiteral("Il est a noter que le créateur d'entreprise est exonéré du paiement de la taxe professionnelle "
+                         "la première année "));
+    ligne("g1d", "Frame2", QStringLiteral("Autres taxes & impôts"));
+    ligne("g1d", "Label1",
+          QStringLiteral("Dans le cadre du pacte de relance pour la ville et des mesures pour les jeunes entreprises "
+                         "innovantes des exonérations sont possible"));
+    ligne("g1d", "Label4", QStringLiteral("Impôts et taxes"));
+    ligne("g1d", "Label2", QStringLiteral("Les sommes sont exprimées en euros par an"));
+    ligne("g1d", "Command2", QStringLiteral("Valider"));
 }
 
 void TstChargesLibelles::libelles()
