@@ -18,7 +18,7 @@ using namespace Controles;
 
 namespace {
 
-// Columns of a row: name, amount, "€ à amortir sur", period, "an(s), soit par an :", yearly
+// Columns of a row: name, amount, "€ à amortir sur", period, "an(s) , soit par an :", yearly
 // amount, "€".
 constexpr int XNom = 20, LNom = 200, XMontant = 224, LMontant = 110, XSur = 340, LSur = 124, XPeriode = 468,
               LPeriode = 52, XSoit = 526, LSoit = 150, XAnnuite = 680, LAnnuite = 150, XEuro = 834, Largeur = 870;
@@ -86,7 +86,7 @@ void g1e_FrmCpteResDotAmo::charger()
                 lirePeriode(i);
         });
         Text1 << z;
-        Label5 << libelle(this, nomIndice("Label5", n).constData(), QStringLiteral("an(s), soit par an :"), XSoit,
+        Label5 << libelle(this, nomIndice("Label5", n).constData(), QStringLiteral("an(s) , soit par an :"), XSoit,
                           y + 2, LSoit, 22);
         Label3 << libelle(this, nomIndice("Label3", n).constData(),
                           Nombres::general(Amortissements::annuite(b.montant, b.periode)), XAnnuite, y + 2, LAnnuite, 22);

@@ -25,7 +25,7 @@ public:
     QLabel *LblAucun;         // shown when no asset is to be depreciated
     QPushButton *Command1;    // "Valider"
     // Row i (from 0 here; named from 1, as the rows are numbered): name, amount, "€ à amortir
-    // sur", period, "an(s), soit par an :", yearly amount, "€".
+    // sur", period, "an(s) , soit par an :", yearly amount, "€".
     QList<QLabel *> Label1, Label2, Label4, Label5, Label3, Label6;
     QList<QLineEdit *> Text1;
 

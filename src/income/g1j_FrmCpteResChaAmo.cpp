@@ -84,7 +84,7 @@ template <size_t N> int colonne(QWidget *parent, const Ligne (&lignes)[N], int x
 g1j_FrmCpteResChaAmo::g1j_FrmCpteResChaAmo(QWidget *parent) : Dialogue(parent)
 {
     setObjectName(QStringLiteral("g1j_FrmCpteResChaAmo"));
-    setWindowTitle(QStringLiteral("Principaux taux d'amortissement linéaire"));
+    setWindowTitle(QStringLiteral("Principaux taux d'armortissement linéaire"));
     Label50 = libelle(this, "Label50", QStringLiteral("Principaux taux d'amortissement linéaire"), 20, 14, 600, 28);
     gras(Label50, 12);
     Label52 = libelle(this, "Label52",

@@ -370,7 +370,7 @@ void TstChargesEcran::quitterAutrement()
 
 void TstChargesEcran::boutons()
 {
-    // Each "Évaluer" button opens its dialog, or says that it is not ready yet; the screen then
+    // Each "Evaluer" button opens its dialog, or says that it is not ready yet; the screen then
     // shows the amounts as stored.
     Programme p;
     g1a_FrmCpteResCha *e = p.ouvrir();
@@ -406,6 +406,9 @@ void TstChargesEcran::amortissements()
     QCOMPARE(d->Label1[1]->text(), QStringLiteral("Véhicule"));
     QCOMPARE(d->Text1[1]->objectName(), QStringLiteral("Text1(2)"));
     QCOMPARE(d->Label2[1]->text(), QStringLiteral("15\u202f000"));
+    QCOMPARE(d->Label4[1]->text(), QStringLiteral("€ à amortir sur"));
+    QCOMPARE(d->Label5[1]->text(), QStringLiteral("an(s) , soit par an :"));
+    QCOMPARE(d->Label6[1]->text(), QStringLiteral("€"));
     // A period never changed is 1 year: the whole amount.
     QCOMPARE(d->Text1[0]->text(), QStringLiteral("1"));
     QCOMPARE(d->Label3[0]->text(), QStringLiteral("10\u202f000"));
@@ -449,7 +452,7 @@ void TstChargesEcran::amortissements()
     auto *taux = d->findChild<g1j_FrmCpteResChaAmo *>();
     QVERIFY(taux);
     QVERIFY(taux->isVisible());
-    QCOMPARE(taux->windowTitle(), QStringLiteral("Principaux taux d'amortissement linéaire"));
+    QCOMPARE(taux->windowTitle(), QStringLiteral("Principaux taux d'armortissement linéaire"));
     taux->close();
     d->reject();
     QCOMPARE(p.periode("Materiel"), 3);

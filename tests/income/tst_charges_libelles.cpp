@@ -155,6 +155,17 @@ void TstChargesLibelles::libelles_data()
     ligne("g1d", "Label4", QStringLiteral("Impôts et taxes"));
     ligne("g1d", "Label2", QStringLiteral("Les sommes sont exprimées en euros par an"));
     ligne("g1d", "Command2", QStringLiteral("Valider"));
+
+    // Depreciation and the usual rates.
+    ligne("g1e", "g1e_FrmCpteResDotAmo", QStringLiteral("Dotations aux amortissements"));
+    ligne("g1e", "Label7", QStringLiteral("Dotations aux amortissements"));
+    ligne("g1e", "Label8", QStringLiteral("Information sur les principaux taux d'amortissement linéaire"));
+    ligne("g1e", "Command1", QStringLiteral("Valider"));
+    ligne("g1j", "g1j_FrmCpteResChaAmo", QStringLiteral("Principaux taux d'armortissement linéaire"));
+    ligne("g1j", "Label50", QStringLiteral("Principaux taux d'amortissement linéaire"));
+    ligne("g1j", "Label52",
+          QStringLiteral("Nous indiquons ci-après les taux usuels d'amortissement les plus courants, cités par "
+                         "l'administration ou admis par le conseil d'Etat :"));
 }
 
 void TstChargesLibelles::libelles()
