@@ -40,7 +40,7 @@ g3_FrmCpteResConc1::g3_FrmCpteResConc1(QWidget *parent) : EcranEtape(7, parent)
 
     tab_dif = new QGroupBox(QStringLiteral("Tableau différentiel"), this);
     tab_dif->setObjectName(QStringLiteral("tab_dif"));
-    tab_dif->setGeometry(20, 60, 600, 290);
+    tab_dif->setGeometry(20, 60, 570, 290);
     Label9 = libelle(tab_dif, "Label9", QStringLiteral("Choix de l'année :"), 16, 30, 170, 26);
     Combo1 = new QComboBox(tab_dif);
     Combo1->setObjectName(QStringLiteral("Combo1"));

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
+#include <tuple>
 
 namespace {
 
@@ -16,13 +17,22 @@ Rentabilite::Croissance croissance;
 
 constexpr int Haut = 52;   // top of the two sides
 
-Controles::MesuresGrille mesures()
+// The products' captions are shorter than the charges': the two sides fit side by side at 125 %.
+Controles::MesuresGrille mesures(int largeurLegende)
 {
     Controles::MesuresGrille m;
-    m.largeurLegende = 200;
-    m.largeurColonne = 82;
+    m.largeurLegende = largeurLegende;
+    m.largeurColonne = 80;
     m.hauteurLigne = 22;
     return m;
+}
+
+void separer(QWidget *parent, int x, int y, int hauteur)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameShape(QFrame::VLine);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(x, y, 2, hauteur);
 }
 
 void trait(QWidget *parent, int x, int y, int largeur)
@@ -51,11 +61,13 @@ g4_FrmCpteResConc2::g4_FrmCpteResConc2(QWidget *parent) : EcranEtape(8, parent)
     Label41->setObjectName(QStringLiteral("Label41"));
     Imprimer->setToolTip(QStringLiteral("Imprimer le compte de résultat"));
 
-    const Controles::MesuresGrille m = mesures();
-    const int largeur = m.largeurLegende + 3 * m.largeurColonne;
+    const Controles::MesuresGrille mc = mesures(186), mp = mesures(156);
+    const int largeurCharges = mc.largeurLegende + 3 * mc.largeurColonne;
+    const int largeurProduits = mp.largeurLegende + 3 * mp.largeurColonne;
+    const int ecart = 16;
     const QStringList annees = {QStringLiteral("An 1"), QStringLiteral("An 2"), QStringLiteral("An 3")};
 
-    Charges = new Controles::GrilleMontants(this, "Charges", 20, Haut, m);
+    Charges = new Controles::GrilleMontants(this, "Charges", 20, Haut, mc);
     Charges->entetes(annees);
     Charges->ajouterTitre(QStringLiteral("Charges d'exploitation :"));
     Charges->ajouterTitre(QStringLiteral("Achats"));
@@ -75,7 +87,7 @@ g4_FrmCpteResConc2::g4_FrmCpteResConc2(QWidget *parent) : EcranEtape(8, parent)
     m_ch.benef = Charges->ajouterLigne("lblBenef", QStringLiteral("Bénéfice"));
     m_ch.totInt = Charges->ajouterLigne("lblTotInt", QStringLiteral("TOTAL"), true);
 
-    Produits = new Controles::GrilleMontants(this, "Produits", 20 + largeur + 24, Haut, m);
+    Produits = new Controles::GrilleMontants(this, "Produits", 20 + largeurCharges + ecart, Haut, mp);
     Produits->entetes(annees);
     Produits->ajouterTitre(QStringLiteral("Produits d'exploitation"));
     m_pr.ca = Produits->ajouterLigne("CA", QStringLiteral("Chiffre d'affaires"));
@@ -90,18 +102,21 @@ g4_FrmCpteResConc2::g4_FrmCpteResConc2(QWidget *parent) : EcranEtape(8, parent)
     m_pr.perte = Produits->ajouterLigne("lblPerte", QStringLiteral("Perte"));
     m_pr.ttlPdt = Produits->ajouterLigne("ttlPdt", QStringLiteral("TOTAL"), true);
 
-    // Each side's heading over its captions, and lines over the totals.
-    for (auto [g, texte] : {std::pair{Charges, QStringLiteral("Charges")}, std::pair{Produits, QStringLiteral("Produits")}}) {
-        QLabel *l = Controles::libelle(this, nullptr, texte, g->x(), Haut, m.largeurLegende, m.hauteurLigne);
+    // Each side's heading over its captions, lines over the totals, and one between the sides.
+    for (auto [g, texte, largeur] : {std::tuple{Charges, QStringLiteral("Charges"), largeurCharges},
+                                     std::tuple{Produits, QStringLiteral("Produits"), largeurProduits}}) {
+        QLabel *l = Controles::libelle(this, nullptr, texte, g->x(), Haut, g == Charges ? mc.largeurLegende : mp.largeurLegende,
+                                       mc.hauteurLigne);
         Controles::gras(l, 11);
-        trait(this, g->x(), Haut + m.hauteurLigne, largeur);
+        trait(this, g->x(), Haut + mc.hauteurLigne, largeur);
     }
     for (int ligne : {m_ch.ttlCh, m_ch.totInt})
-        trait(this, Charges->x(), Haut + Charges->legende(ligne)->y(), largeur);
-    trait(this, Produits->x(), Haut + Produits->legende(m_pr.ttlPdt)->y(), largeur);
+        trait(this, Charges->x(), Haut + Charges->legende(ligne)->y(), largeurCharges);
+    trait(this, Produits->x(), Haut + Produits->legende(m_pr.ttlPdt)->y(), largeurProduits);
+    separer(this, Produits->x() - ecart / 2 - 1, Haut, Charges->height());
 
     lblConclusion = Controles::libelle(this, "lblConclusion", QString(), 20, Haut + Charges->height() + 14,
-                                       2 * largeur + 24, 84);
+                                       largeurCharges + ecart + largeurProduits, 84);
     lblConclusion->setWordWrap(true);
     lblConclusion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblConclusion->setFrameShape(QFrame::StyledPanel);
