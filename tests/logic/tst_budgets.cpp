@@ -34,6 +34,7 @@ private slots:
     void tvaDeductibleSuperieure();
     void sansTresorerieDeDepart();
     void achatsSansChiffreAnneeN();
+    void achatsSansChiffreAnneeN2();
     void sansChargesAnneeN();
 
 private:
@@ -244,6 +245,18 @@ void TstBudgets::achatsSansChiffreAnneeN()
     VERIFIER_SQL(Sql::executer(QStringLiteral("DELETE FROM produit WHERE PDT_CDR_id = ?;"), {m_ids.CDR_id});
                  e = Budgets::encaissements(m_ids));
     QVERIFY(!e.achatsIndetermines);
+}
+
+void TstBudgets::achatsSansChiffreAnneeN2()
+{
+    // Nothing sold in N+2: the goods bought in N and N+1 are still paid, on both budgets.
+    VERIFIER_SQL(BudgetsFixture::chiffres(m_ids, 3, "0", "0", "50000"));
+    Budgets::Encaissements e;
+    Budgets::Tresorerie t;
+    VERIFIER_SQL(e = Budgets::RemplirBudgets(m_ids); t = Budgets::RemplirTresorerie(m_ids));
+    QCOMPARE(e.Cr, a("21528", "25833.60", "0"));
+    QCOMPARE(t.Cr, e.Cr);
+    QVERIFY(!t.achatsIndetermines);
 }
 
 void TstBudgets::sansChargesAnneeN()

@@ -11,6 +11,9 @@ namespace Budgets {
 
 namespace {
 
+// Months of fixed charges a comfortable treasury covers at the end of year N.
+constexpr int MoisDeReserve = 3;
+
 const Currency TauxTtc = Taux::Cent + Taux::Tva;   // 119,6: an amount excl. VAT is x 119,6 / 100
 
 // Amount incl. VAT of an amount excl. VAT, 4 decimals.
@@ -281,7 +284,7 @@ Tresorerie RemplirTresorerie(const Simulation::Identifiants &ids)
         t.conclusion = texteDesequilibre();
     } else {
         // More than three months of the year-N fixed charges: Tfinale1 > ch1 x 3 / 12.
-        t.troisMois = t.Tfinale[0] * int64_t(4) > t.ch[0];
+        t.troisMois = t.Tfinale[0] * int64_t(12) > t.ch[0] * int64_t(MoisDeReserve);
         t.conclusion = texteEquilibre() + (t.troisMois ? texteTroisMois() : QString());
     }
     return t;
