@@ -283,6 +283,13 @@ void TstCharges::tauxCroissance_data()
     QTest::newRow("trois et demi") << "3,5" << true << 4;
     QTest::newRow("point") << "2.5" << true << 2;
     QTest::newRow("2,51") << "2,51" << true << 3;
+    // Rounded from the digits typed: 3,49996 is below the half (3), 2,50004 above it (3), 2,99999
+    // is 3; read as an amount to four decimals they would give 4, 2 and 3.
+    QTest::newRow("3,49996") << "3,49996" << true << 3;
+    QTest::newRow("2,50004") << "2,50004" << true << 3;
+    QTest::newRow("2,99999") << "2,99999" << true << 3;
+    QTest::newRow("-2,5") << "-2,5" << true << -2;
+    QTest::newRow("blancs et signe") << " + 1 2 , 5 " << true << 12;
     QTest::newRow("baisse") << "-5" << true << -5;
     QTest::newRow("baisse de cent") << "-100" << true << -100;
     QTest::newRow("baisse au-dela de cent") << "-100,6" << false << 0;

@@ -1,6 +1,7 @@
 #include "income/logic/Charges.h"
 #include "balance/logic/Emprunt.h"
 #include "core/Arrondi.h"
+#include "core/Decimal.h"
 #include "core/Nombres.h"
 #include "income/logic/Exercices.h"
 #include "income/logic/Taux.h"
@@ -9,6 +10,7 @@
 #include <QSqlQuery>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace Charges {
 
@@ -149,11 +151,19 @@ QString lireForme(int PJT_id)
 
 std::optional<int> lireTauxCroissance(const QString &texte)
 {
-    const std::optional<Currency> c = Nombres::lireMontantOuZero(texte);
-    if (!c)
+    if (!Nombres::lireMontantOuZero(texte))
         return std::nullopt;
-    const Currency entier = c->rounded(0);
-    const int64_t n = entier.raw() / Currency::Scale;
+    // Rounded from every digit typed, not from the amount read (held to four decimals, which
+    // would turn 3,49996 into 3,5 and then 4).
+    std::string chiffres;
+    for (const QChar ch : texte) {
+        if (ch.isSpace() || ch == QLatin1Char('+'))
+            continue;
+        chiffres.push_back(ch == QLatin1Char(',') ? '.' : char(ch.unicode()));
+    }
+    if (chiffres.empty())
+        return 0;
+    const int64_t n = std::stoll(Decimal::roundPlain(chiffres, 0));
     // A fall of more than 100 % a year would make the charges of the later years negative.
     if (n < -100 || n > std::numeric_limits<int16_t>::max())
         return std::nullopt;
