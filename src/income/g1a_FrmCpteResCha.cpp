@@ -2,6 +2,9 @@
 #include "income/g1f_FrmCpteResChaSal.h"
 #include "balance/logic/Emprunt.h"
 #include "core/Nombres.h"
+#include "income/g1b_FrmCpteResChaFou.h"
+#include "income/g1c_FrmCpteResChaServ.h"
+#include "income/g1d_FrmCpteResChaImp.h"
 #include "income/logic/Charges.h"
 #include "income/g1e_FrmCpteResDotAmo.h"
 #include "income/logic/Exercices.h"
@@ -173,9 +176,11 @@ void g1a_FrmCpteResCha::dialogueEnConstruction()
     Messages::information(this, QStringLiteral("Message"), QStringLiteral("Étape en construction"));
 }
 
-void g1a_FrmCpteResCha::Command9_Click() { dialogueEnConstruction(); }
-void g1a_FrmCpteResCha::Command8_Click() { dialogueEnConstruction(); }
-void g1a_FrmCpteResCha::Command7_Click() { dialogueEnConstruction(); }
+// The purchases, services and taxes dialogs store their lines on "Valider"; actualiser() then
+// shows the new totals.
+void g1a_FrmCpteResCha::Command9_Click() { ouvrirDialogue(new g1b_FrmCpteResChaFou); }
+void g1a_FrmCpteResCha::Command8_Click() { ouvrirDialogue(new g1c_FrmCpteResChaServ); }
+void g1a_FrmCpteResCha::Command7_Click() { ouvrirDialogue(new g1d_FrmCpteResChaImp); }
 void g1a_FrmCpteResCha::Command2_Click() { ouvrirDialogue(new g1f_FrmCpteResChaSal); }
 void g1a_FrmCpteResCha::Command1_Click() { ouvrirDialogue(new g1e_FrmCpteResDotAmo); }
 

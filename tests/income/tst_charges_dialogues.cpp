@@ -2,11 +2,14 @@
 // boxes and "Valider": the lines they write, the total that follows the boxes, what they refuse,
 // and texts that are shown whole. Expected figures are worked by hand in the comments.
 #include "TestSupport.h"
+#include "income/g1a_FrmCpteResCha.h"
 #include "income/g1b_FrmCpteResChaFou.h"
 #include "income/g1c_FrmCpteResChaServ.h"
 #include "income/g1d_FrmCpteResChaImp.h"
 #include "income/logic/Charges.h"
 #include "shell/Messages.h"
+#include "shell/a1_FrmMDI.h"
+#include "shell/a3_FrmLaBarAKo.h"
 #include "shell/logic/Simulation.h"
 #include "storage/VG.h"
 
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -74,6 +78,7 @@ private slots:
     void fermerSansValider();
     void textesEntiers_data();
     void textesEntiers();
+    void depuisLEtape();
 
 private:
     std::unique_ptr<BaseTemporaire> m_base;
@@ -276,6 +281,70 @@ void TstChargesDialogues::textesEntiers()
         const QRect dans(l->mapTo(d.get(), QPoint(0, 0)), l->size());
         QVERIFY2(d->rect().contains(dans), qPrintable(quoi));
     }
+}
+
+// From step 6 in the main window: each "Évaluer" opens its dialog over the step, and the step
+// shows the category total the dialog stored once it is validated, the old one when it is closed.
+void TstChargesDialogues::depuisLEtape()
+{
+    m_base.reset();
+    QTemporaryDir dossier;
+    auto fenetre = std::make_unique<a1_FrmMDI>(dossier.filePath(QStringLiteral("Ventorel.mdb")));
+    fenetre->resize(1366, 768);
+    fenetre->show();
+    VERIFIER_SQL({
+        Outils::simulationCourante(Simulation::creer(QStringLiteral("Essai"), QDate(2026, 1, 1)));
+        Sql::executer(QStringLiteral("UPDATE projet SET PJT_drapeau = 6 WHERE PJT_id = ?;"), {VG.PJT_id});
+    });
+    fenetre->ouvrirSimulation();
+    fenetre->barre()->Image3_Click(6);
+    auto *e = qobject_cast<g1a_FrmCpteResCha *>(fenetre->barre()->ecran());
+    QVERIFY(e);
+    auto ouvrir = [&](QPushButton *b) {
+        b->click();
+        QApplication::processEvents();
+        return fenetre->findChild<g1_DialogueCharges *>();
+    };
+
+    // Services: fees 1800 and post 95,50 (no VAT): 1895,50.
+    g1_DialogueCharges *d = ouvrir(e->Command8);
+    QVERIFY(qobject_cast<g1c_FrmCpteResChaServ *>(d));
+    QCOMPARE(d->windowModality(), Qt::WindowModal);
+    entrer(zone(d, "Text1"), QStringLiteral("1800"));
+    entrer(zone(d, "Text7"), QStringLiteral("95,5"));
+    valider(d)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(e->Label12->text(), QStringLiteral("1\u202f895,50"));
+
+    // Taxes: 400 typed then the dialog closed by Escape: still 0,00 and nothing stored.
+    d = ouvrir(e->Command7);
+    QVERIFY(qobject_cast<g1d_FrmCpteResChaImp *>(d));
+    entrer(zone(d, "Text6"), QStringLiteral("400"));
+    QTest::keyClick(zone(d, "Text6"), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(e->Label11->text(), QStringLiteral("0,00"));
+
+    // Purchases: electricity 640,25 then, reopened, 359,75 more for water: 1000,00.
+    d = ouvrir(e->Command9);
+    QVERIFY(qobject_cast<g1b_FrmCpteResChaFou *>(d));
+    entrer(zone(d, "Text5"), QStringLiteral("640,25"));
+    valider(d)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(e->Label13->text(), QStringLiteral("640,25"));
+    d = ouvrir(e->Command9);
+    QCOMPARE(zone(d, "Text5")->text(), QStringLiteral("640,25"));
+    entrer(zone(d, "Text2"), QStringLiteral("359,75"));
+    valider(d)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(e->Label13->text(), QStringLiteral("1\u202f000,00"));
+    QVERIFY(m_script.appels.isEmpty());
+    VERIFIER_SQL({
+        QCOMPARE(ligne(QStringLiteral("CHA_honoraire")), c("1800"));
+        QCOMPARE(ligne(QStringLiteral("CHA_poste")), c("95,5"));
+        QCOMPARE(Charges::resume(VG.CDR_id).impots, Currency());
+    });
+    fenetre.reset();
+    Base::fermer();
 }
 
 QTEST_MAIN(TstChargesDialogues)

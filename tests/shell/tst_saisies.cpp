@@ -9,6 +9,7 @@
 #include "balance/e3_FrmBilanPassifFrn.h"
 #include "balance/e4_FrmBilanPassifEmp.h"
 #include "income/g0_FrmCpteResProd.h"
+#include "income/g1b_FrmCpteResChaFou.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
@@ -314,7 +315,7 @@ void TstSaisies::montants_data()
     QTest::addColumn<bool>("tape");
     QTest::addColumn<QString>("attendu");    // the stored amount, or "REFUS" (message, nothing written)
     for (const char *nom : {"tresorerie", "corporel", "actions", "fournisseur", "emprunt", "prix", "subvention",
-                            "investissement"}) {
+                            "investissement", "charge"}) {
         const QString champ = QString::fromLatin1(nom);
         const QByteArray c = champ.toLatin1();
         QTest::addRow("%s ordinaire tape", c.constData()) << champ << "1234,56" << true << "1234.56";
@@ -343,7 +344,7 @@ void TstSaisies::montants()
     QFETCH(bool, tape);
     QFETCH(QString, attendu);
     const bool passif = champ == "fournisseur" || champ == "emprunt";
-    const bool produits = champ == "prix" || champ == "subvention" || champ == "investissement";
+    const bool produits = champ == "prix" || champ == "subvention" || champ == "investissement" || champ == "charge";
     if (champ == "investissement") {
         ouvrirFenetre(m_modeleBudgets);
         ouvrirSimulation(9);
@@ -385,6 +386,14 @@ void TstSaisies::montants()
     } else if (champ == "investissement") {
         entrer(trouver<h1_FrmplanTresorerie>(ecran())->txtGetInv[1], texte, tape);
         stocke = Base::monnaie(Sql::valeur("SELECT CAP_annee2 FROM capital WHERE CAP_BIL_id = ? AND CAP_TCA_id = 4", {VG.BIL_id}));
+    } else if (champ == "charge") {
+        // The water box of the purchases dialog, opened as the charges step opens it.
+        auto *d = new g1b_FrmCpteResChaFou(m_w);
+        d->charger();
+        entrer(d->findChild<QLineEdit *>("Text2"), texte, tape);
+        d->Command6->click();
+        stocke = Base::monnaie(Sql::valeur("SELECT CHA_montant FROM charge WHERE CHA_nom = 'CHA_eau' AND CHA_CDR_id = ?", {VG.CDR_id}));
+        delete d;
     }
     if (passif || produits) {
     } else if (champ == "tresorerie") {
