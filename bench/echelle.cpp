@@ -95,13 +95,14 @@ void remplirSimulation(const Simulation::Identifiants &ids)
     for (int c = 0; c < 26; ++c)
         Sql::executer(QStringLiteral("INSERT INTO charge (CHA_nom, CHA_montant, CHA_taxe, CHA_CCH_id, CHA_CDR_id) VALUES (?, 10000000, ?, 1, ?)"),
                       {QStringLiteral("CHA_%1").arg(c), c % 2 ? 1.0 : 1.196, ids.CDR_id});
+    Sql::executer(QStringLiteral("UPDATE immo SET IMO_taux = 5 WHERE IMO_BIL_id = ? AND IMO_TIM_id = 2"), {ids.BIL_id});
     for (int a = 0; a < 3; ++a)
         Sql::executer(QStringLiteral("UPDATE compte_resultat SET CDR_total_produit_et_prestation = ?, CDR_subvention = 10000000, CDR_total_charge = ? WHERE CDR_id = ?"),
                       {qlonglong(1200000000) + a * 200000000, qlonglong(800000000) + a * 100000000, ids.CDR_id + a});
 }
 
 // Steps opened on the full simulation (those whose screens are built).
-const int EtapesMesurees[] = {0, 1, 2, 3, 4, 9, 10, 11};
+const int EtapesMesurees[] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11};
 
 struct Mesures {
     double lister, ouvrir, supprimer;
