@@ -8,6 +8,7 @@
 #include "shell/logic/ModeleSimulations.h"
 #include "shell/logic/Simulation.h"
 #include "storage/Base.h"
+#include "storage/Verification.h"
 
 #include <QLabel>
 #include <QListView>
@@ -126,6 +127,23 @@ void b2_FrmOuvrir::CmdValidPjt_Click()
         Messages::information(a1_FrmMDI::instance(), QStringLiteral("Attention !"),
                               QStringLiteral("Veuillez sélectionner un projet."), Messages::Icone::Avertissement);
         return;
+    }
+    // Values another tool wrote into the simulation would be misread: named first, and put back
+    // to 0 only when the user agrees; otherwise the simulation stays closed.
+    std::vector<Verification::Valeur> etrangeres;
+    QString nom;
+    if (!Action::executer(a1_FrmMDI::instance(), [&] {
+            etrangeres = Verification::horsColonne(pjt);
+            if (!etrangeres.empty())
+                nom = Simulation::resume(pjt).nom;
+        }))
+        return;
+    if (!etrangeres.empty()) {
+        if (!Messages::question(a1_FrmMDI::instance(), QStringLiteral("Attention !"), Verification::question(nom, etrangeres),
+                                Messages::Icone::Avertissement, Messages::Defaut::Non))
+            return;
+        if (!Action::executer(a1_FrmMDI::instance(), [&] { Verification::remettreAZero(etrangeres); }))
+            return;
     }
     bool existe = false;
     if (!Action::executer(a1_FrmMDI::instance(), [&] { existe = Simulation::ouvrirContexte(pjt); }))

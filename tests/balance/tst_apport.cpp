@@ -60,6 +60,7 @@ private slots:
     void nomTapeApresLeMontant();
     void nomDebutantCommeUnAutre();
     void supprimerApport();
+    void anneesTropGrandesAAdditionner();
 };
 
 void TstApport::ouvertureCreeLaLigne()
@@ -498,6 +499,20 @@ void TstApport::supprimerApport()
     d2.charger();
     QCOMPARE(Outils::compter(QStringLiteral("capital")), 1);
     QVERIFY(d2.TxtAutre->text().isEmpty());
+}
+
+// Five yearly payments written by another tool, each one within range but too large to be added:
+// the dialog opens, says so once, and keeps running.
+void TstApport::anneesTropGrandesAAdditionner()
+{
+    SimulationOuverte s;
+    // 3e18 ten-thousandths (3e14 euros) a year: five of them exceed the 9.22e18 an amount holds.
+    VERIFIER_SQL(Sql::executer("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id, CAP_annee1, CAP_annee2, CAP_annee3, CAP_annee4, "
+                               "CAP_annee5) VALUES (?, 1, 3000000000000000000, 3000000000000000000, 3000000000000000000, "
+                               "3000000000000000000, 3000000000000000000)", {s.ids.BIL_id}));
+    e3_FrmBilanPassifApp d;
+    d.charger();
+    QCOMPARE(s.nombreMessages(), 1);
 }
 
 QTEST_MAIN(TstApport)

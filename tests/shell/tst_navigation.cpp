@@ -61,6 +61,7 @@ private slots:
     void listeIllisible_data();
     void listeIllisible();
     void listeDoubleClicOuvreUneFois();
+    void valeurEtrangereNommeeAvantOuverture();
     void listeSeFermeParSaCroix();
 
 private:
@@ -688,6 +689,40 @@ void compterLecturesContexte(const QString &sql)
         ++g_lecturesContexte;
 }
 } // namespace
+
+// A value another tool wrote (the step reached, as a text) is named before the simulation opens;
+// answered No, nothing opens and the file keeps it; answered Yes, it is put back to 0 and the
+// simulation opens on step 0.
+void TstNavigation::valeurEtrangereNommeeAvantOuverture()
+{
+    creer("Editee");
+    const int pjt = VG.PJT_id;
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    VERIFIER_SQL(Sql::executer("UPDATE projet SET PJT_drapeau = 'beaucoup' WHERE PJT_id = ?", {pjt}));
+    m_script.appels.clear();
+    for (const bool oui : {false, true}) {
+        if (!m_w->liste())
+            m_w->depart()->CmdOpenPjt->click();
+        b2_FrmOuvrir *l = m_w->liste();
+        l->LstPjt->setCurrentIndex(l->modele()->index(0, 0));
+        m_script.reponses << oui;
+        l->CmdValidPjt->click();
+        QApplication::processEvents();
+        QCOMPARE(m_script.appels.size(), 1);
+        QCOMPARE(m_script.appels[0].genre, Messages::Appel::Question);
+        QVERIFY2(m_script.appels[0].texte.contains(QStringLiteral("- table projet, colonne PJT_drapeau : « beaucoup »")),
+                 qPrintable(m_script.appels[0].texte));
+        m_script.appels.clear();
+        QCOMPARE(VG.PJT_id, oui ? pjt : 0);
+        if (oui)
+            QCOMPARE(etapeAffichee(), 0);
+        else
+            QVERIFY(m_w->liste() && !m_w->barre());
+        QCOMPARE(Sql::valeur("SELECT PJT_drapeau FROM projet WHERE PJT_id = ?", {pjt}).toString(),
+                 oui ? QStringLiteral("0") : QStringLiteral("beaucoup"));
+    }
+}
 
 void TstNavigation::listeDoubleClicOuvreUneFois()
 {
