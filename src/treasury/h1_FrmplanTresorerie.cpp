@@ -37,8 +37,8 @@ std::optional<Currency> lireInvestissement(const QString &texte)
 h1_FrmplanTresorerie::h1_FrmplanTresorerie(QWidget *parent) : EcranEtape(9, parent)
 {
     setObjectName(QStringLiteral("h1_FrmplanTresorerie"));
-    setWindowTitle(QStringLiteral("Plan de trésorerie"));
-    Label2 = titre(QStringLiteral("Plan de trésorerie"), X, 12, 600);
+    setWindowTitle(QStringLiteral("Plan de tresorerie"));
+    Label2 = titre(QStringLiteral("Plan de tresorerie"), X, 12, 600);
     Label2->setObjectName(QStringLiteral("Label2"));
     const MesuresGrille m = BudgetEcran::mesures(Legende);
 
@@ -53,7 +53,7 @@ h1_FrmplanTresorerie::h1_FrmplanTresorerie(QWidget *parent) : EcranEtape(9, pare
     lblAchatsIndetermines = BudgetEcran::note(this, "lblAchatsIndetermines", X, 198, Legende + 3 * m.largeurColonne);
 
     BudgetEcran::entete(this, "Label5", QStringLiteral("Budget des investissements"), X, 228, 600);
-    libelle(this, "Label6", QStringLiteral("Investissement TTC en cours d'exercice"), X, 256, Legende, 24);
+    libelle(this, "Label6", QStringLiteral("Investissemnt TTC en cours d'exercice"), X, 256, Legende, 24);
     for (int k = 0; k < 3; ++k) {
         const int x = X + Legende + k * m.largeurColonne;
         txtGetInv[k] = zoneMontant(this, QByteArray("txtGetInv" + QByteArray::number(k + 1)).constData(), x + 20, 255,

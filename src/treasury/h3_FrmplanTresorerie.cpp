@@ -41,7 +41,7 @@ h3_FrmplanTresorerie::h3_FrmplanTresorerie(QWidget *parent) : EcranEtape(11, par
     GrilleDecaissements->ajouterLigne("lblch", QStringLiteral("Charges fixes TTC"));
     GrilleDecaissements->ajouterLigne("lbltva", QStringLiteral("TVA"));
     GrilleDecaissements->ajouterLigne("lblInv", QStringLiteral("Investissements TTC"));
-    GrilleDecaissements->ajouterLigne("lblEAC", QStringLiteral("Emprunts, aides remboursables et compte courant associé TTC"));
+    GrilleDecaissements->ajouterLigne("lblEAC", QStringLiteral("Emprunts,aides remboursables et compte courant associé TTC"));
 
     GrilleFinale = new GrilleMontants(this, "GrilleFinale", X, 312, m);
     GrilleFinale->ajouterLigne("Tfinale", QStringLiteral("Trésorerie finale"), true);

@@ -118,9 +118,9 @@ void TstBudgets::tresorerie()
     // 17572 is more than three months of 32582 (8145,50).
     QVERIFY(t.equilibre);
     QVERIFY(t.troisMois);
-    QCOMPARE(t.conclusion, QStringLiteral("Félicitations, votre trésorerie ne présente aucun déséquilibre et peut vous "
-                                          "permettre d'effectuer des placements financiers. De plus votre trésorerie "
-                                          "vous permet de couvrir 3 mois de frais fixes."));
+    QCOMPARE(t.conclusion, QStringLiteral("Félicitation, votre trésorerie ne présente aucun déséquilibre et peut vous "
+                                          "permettre d'effectuer des placements financiers De plus votre trésorerie "
+                                          "vous permet de couvrir 3 mois de frais fixe."));
 }
 
 void TstBudgets::conclusions_data()
@@ -215,7 +215,9 @@ void TstBudgets::tvaDeductibleSuperieure()
     QCOMPARE(t.tva, a("0", "0", "857.50"));
     // N: 8000 + 1196 - (0 + 32582 + 0 + 1196 + 1100) = -25682.
     QCOMPARE(t.Tfinale[0], c("-25682"));
-    QCOMPARE(t.conclusion, Budgets::texteDesequilibre());
+    QCOMPARE(t.conclusion, QStringLiteral("Attention votre trésorerie présente un déséquilibre sur une ou   plusieurs "
+                                          "années. Il faudrait revoir le chiffre d'affaires ou la trésorerie de départ "
+                                          "à la hausse ou bien les charges à la baisses."));
 }
 
 void TstBudgets::sansTresorerieDeDepart()

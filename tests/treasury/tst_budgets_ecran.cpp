@@ -23,6 +23,8 @@ private slots:
     void investissementsTapes();
     void troisEtapes();
     void lectureImpossible();
+    void libelles_data();
+    void libelles();
 
 private:
     EcranEtape *ecran() const { return m_w->barre() ? m_w->barre()->ecran() : nullptr; }
@@ -181,6 +183,46 @@ void TstBudgetsEcran::lectureImpossible()
     QVERIFY2(m_script.appels[0].texte.contains(QStringLiteral("charge")), qPrintable(m_script.appels[0].texte));
     ligne("lblChtva", "0", "0", "0");
     ligne("lblEmp", "0", "0", "0");
+}
+
+void TstBudgetsEcran::libelles_data()
+{
+    QTest::addColumn<int>("etape");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("9 titre") << 9 << "Label2" << "Plan de tresorerie";
+    QTest::newRow("9 achats") << 9 << "lblCrLegende" << "Coût de revient TTC";
+    QTest::newRow("9 investissements") << 9 << "Label6" << "Investissemnt TTC en cours d'exercice";
+    QTest::newRow("9 depart") << 9 << "lblInvLegende" << "Investissement TTC de départ";
+    QTest::newRow("9 a payer") << 9 << "lblTVAPLegende" << "TVA à payer";
+    QTest::newRow("10 titre") << 10 << "Label2" << "Plan de trésorerie";
+    QTest::newRow("10 financements") << 10 << "Label4"
+                                     << "Budget des décaissements des emprunts, aides remboursables et comptes courants associés";
+    QTest::newRow("10 non soumises") << 10 << "lblChNtvaLegende" << "Total charges non soumises à TVA";
+    QTest::newRow("11 titre") << 11 << "Label27" << "Plan de trésorerie";
+    QTest::newRow("11 financements") << 11 << "lblEACLegende" << "Emprunts,aides remboursables et compte courant associé TTC";
+    QTest::newRow("11 finale") << 11 << "TfinaleLegende" << "Trésorerie finale";
+}
+
+void TstBudgetsEcran::libelles()
+{
+    QFETCH(int, etape);
+    QFETCH(QString, nom);
+    QFETCH(QString, texte);
+    VERIFIER_SQL(Navigation::leverDrapeau(VG.PJT_id, 11));
+    m_w->barre()->Image3_Click(etape);
+    QCOMPARE(ecran()->index(), etape);
+    auto *l = ecran()->findChild<QLabel *>(nom);
+    QVERIFY2(l, qPrintable(nom));
+    QCOMPARE(l->text(), texte);
+    // The column headings of every grid.
+    if (etape != 10)
+        return;
+    QStringList annees;
+    for (QLabel *a : ecran()->findChild<QWidget *>(QStringLiteral("GrilleCharges"))->findChildren<QLabel *>())
+        if (a->objectName().isEmpty())
+            annees << a->text();
+    QCOMPARE(annees, QStringList({"Année N", "Année N+1", "Année N+2"}));
 }
 
 QTEST_MAIN(TstBudgetsEcran)

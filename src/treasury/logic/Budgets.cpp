@@ -170,20 +170,21 @@ Encaissements calculerEncaissements(const Donnees &d)
 
 } // namespace
 
+// The sentences are the program's own, word for word (the blanks inside the first one included).
 QString texteDesequilibre()
 {
-    return QStringLiteral("Attention votre trésorerie présente un déséquilibre sur une ou plusieurs années. Il faudrait "
-                          "revoir le chiffre d'affaires ou la trésorerie de départ à la hausse ou bien les charges à la "
-                          "baisse.");
+    return QStringLiteral("Attention votre trésorerie présente un déséquilibre sur une ou  ")
+           + QStringLiteral(" plusieurs années. Il faudrait revoir le chiffre d'affaires ou la trésorerie de départ à la "
+                            "hausse ou bien les charges à la baisses.");
 }
 
 QString texteEquilibre()
 {
-    return QStringLiteral("Félicitations, votre trésorerie ne présente aucun déséquilibre et peut vous permettre "
-                          "d'effectuer des placements financiers.");
+    return QStringLiteral("Félicitation, votre trésorerie ne présente aucun déséquilibre et peut vous permettre "
+                          "d'effectuer des placements financiers");
 }
 
-QString texteTroisMois() { return QStringLiteral(" De plus votre trésorerie vous permet de couvrir 3 mois de frais fixes."); }
+QString texteTroisMois() { return QStringLiteral(" De plus votre trésorerie vous permet de couvrir 3 mois de frais fixe."); }
 
 QString texteAchatsIndetermines()
 {
