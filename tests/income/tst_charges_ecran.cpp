@@ -409,6 +409,10 @@ void TstChargesEcran::amortissements()
     QCOMPARE(d->Label4[1]->text(), QStringLiteral("€ à amortir sur"));
     QCOMPARE(d->Label5[1]->text(), QStringLiteral("an(s) , soit par an :"));
     QCOMPARE(d->Label6[1]->text(), QStringLiteral("€"));
+    // Every caption of the rows is whole.
+    for (const QList<QLabel *> *colonne : {&d->Label1, &d->Label2, &d->Label4, &d->Label5, &d->Label3, &d->Label6})
+        for (QLabel *l : *colonne)
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
     // A period never changed is 1 year: the whole amount.
     QCOMPARE(d->Text1[0]->text(), QStringLiteral("1"));
     QCOMPARE(d->Label3[0]->text(), QStringLiteral("10\u202f000"));
