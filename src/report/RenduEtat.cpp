@@ -37,6 +37,7 @@ Qt::Alignment alignement(Alignement a)
     switch (a) {
     case Alignement::Centre: return Qt::AlignHCenter;
     case Alignement::Droite: return Qt::AlignRight;
+    case Alignement::Decimale: return Qt::AlignRight;
     case Alignement::Gauche: break;
     }
     return Qt::AlignLeft;
@@ -83,6 +84,15 @@ BandePlacee placer(const Page &page, const Bande &bande, const QPaintDevice &app
                     QFontMetricsF(police(page, ancre), &appareil).horizontalAdvance(ancre.legende) / pxParMm;
                 p.cadre.setLeft(ancre.cadre.left() + largeur);
             }
+        }
+        if (l.alignement == Alignement::Decimale) {
+            // The amount's integer part ends where room for ",00" begins.
+            const QFontMetricsF fm(police(page, l), &appareil);
+            const qsizetype virgule = l.legende.indexOf(QLatin1Char(','));
+            const QString decimales = virgule < 0 ? QString() : l.legende.mid(virgule);
+            const double reserve = fm.horizontalAdvance(QStringLiteral(",00")) / pxParMm;
+            if (decimales.size() <= 3)
+                p.cadre.setRight(p.cadre.right() - reserve + fm.horizontalAdvance(decimales) / pxParMm);
         }
         p.texte = std::make_unique<QTextLayout>(texteMisEnPage(l.legende), police(page, l), &appareil);
         QTextOption option(alignement(l.alignement));

@@ -183,7 +183,7 @@ Page DataReport::bilan()
             fixe(legende, QRectF(x0 + 6, y, xMontant - x0 - 6, HautLigne), PointsBilan, gras);
         p.ajouter(Section1,
                   libelle(nom, QStringLiteral("0"), QRectF(xMontant, y, LargeurMontant, HautLigne), PointsBilan, gras,
-                          Alignement::Droite));
+                          Alignement::Decimale));
         if (euro)
             fixe(QStringLiteral("€"), QRectF(xEuro, y, LargeurEuro, HautLigne), PointsBilan, gras);
     };
@@ -232,7 +232,7 @@ Page DataReport::bilan()
         p.ajouter(Section1,
                   libelle(nom, QStringLiteral("0"),
                           QRectF(XConclusion + LargeurConclusion - LargeurEuro - 1 - 40, y, 40, 6), PointsConclusion,
-                          false, Alignement::Droite));
+                          false, Alignement::Decimale));
         fixe(QStringLiteral("€"), QRectF(XConclusion + LargeurConclusion - LargeurEuro, y, LargeurEuro, 6),
              PointsConclusion);
     }

@@ -17,7 +17,9 @@
 // A4 sheet (Page::Largeur x Page::Hauteur); sizes of type are points.
 namespace Rapport {
 
-enum class Alignement { Gauche, Centre, Droite };
+// Decimale: an amount, its decimal comma at the same place in every label of the same right edge
+// (room is left for two decimals; an amount with more is right-aligned).
+enum class Alignement { Gauche, Centre, Droite, Decimale };
 
 struct Libelle {
     QString nom; // unique within its page
