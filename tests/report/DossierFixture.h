@@ -5,6 +5,9 @@
 #include "TestSupport.h"
 #include "storage/VG.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 namespace Fixture {
 
 inline QString S(const char *s) { return QString::fromUtf8(s); }
@@ -82,5 +85,29 @@ struct Simulation1 {
         fournisseur("200", "61.78");
     }
 };
+
+// Blanks of every kind (line breaks, the narrow no-break space of amounts) as one space, and the
+// typeface's ligatures ("ﬁ") as their letters.
+inline QString aplatir(const QString &texte) { return texte.normalized(QString::NormalizationForm_KC).simplified(); }
+
+// The text of each page of a PDF file, through pdftotext (poppler-utils, installed by the
+// project's install script).
+inline QStringList textePages(const QString &pdf)
+{
+    const QString outil = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (outil.isEmpty())
+        qFatal("pdftotext is missing: scripts/install-deps.sh installs poppler-utils");
+    QProcess p;
+    p.start(outil,
+            {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &t : pages)
+        t = aplatir(t);
+    return pages;
+}
 
 } // namespace Fixture
