@@ -60,8 +60,10 @@ LigneTotal ligneTotal(QWidget *parent, const char *nom, const QString &legende, 
 {
     const int y = YTotaux + rang * PasTotaux;
     LigneTotal l;
-    l.legende = libelle(parent, nullptr, legende, 8, y, 98, 20);
-    l.valeur = libelle(parent, nom, QStringLiteral("0"), 106, y, 70, 20);
+    // A count is short: its caption takes the room of the amounts.
+    const int xValeur = euro ? 106 : 146;
+    l.legende = libelle(parent, nullptr, legende, 8, y, xValeur - 8, 20);
+    l.valeur = libelle(parent, nom, QStringLiteral("0"), xValeur, y, 176 - xValeur, 20);
     l.valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l.euro = euro ? libelle(parent, nullptr, QStringLiteral("€"), 178, y, 14, 20) : nullptr;
     return l;
@@ -113,7 +115,7 @@ g1f_FrmCpteResChaSal::Categorie g1f_FrmCpteResChaSal::construireCategorie(
     c.taux = nullptr;
     if (aide) {
         texte(cadre, nullptr, QStringLiteral("Taux (en %)"), 210, 18);
-        c.taux = zoneMontant(cadre, ("taux" + s).constData(), 8, 228, 70, 6);
+        c.taux = zoneMontant(cadre, ("taux" + s).constData(), 8, 228, 80, 8);
     }
     *ajout = bouton(cadre, ("ajo" + s).constData(), QStringLiteral("Ajout"), 8, 258, 80);
     *instrSuppr = texte(cadre, nullptr,
@@ -527,6 +529,7 @@ void g1f_FrmCpteResChaSal::LblContAid_Click()
     m_contrats->setAttribute(Qt::WA_DeleteOnClose);
     m_contrats->setWindowModality(Qt::WindowModal);
     Graphique::TenirDansEcran(m_contrats);
-    m_contrats->show();
+    // Placed before it is shown, so that the window manager puts its frame there.
     m_contrats->placer();
+    m_contrats->show();
 }

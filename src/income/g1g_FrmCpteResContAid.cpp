@@ -96,8 +96,10 @@ void g1g_FrmCpteResContAid::Details_Click(int contrat)
     }
     m_visionneuse->afficher(contrat);
     Graphique::TenirDansEcran(m_visionneuse);
+    // Placed before it is first shown, so that the window manager puts its frame there.
+    if (!m_visionneuse->isVisible())
+        m_visionneuse->placer();
     m_visionneuse->show();
-    m_visionneuse->placer();
     m_visionneuse->raise();
     m_visionneuse->activateWindow();
 }

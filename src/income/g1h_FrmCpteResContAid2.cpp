@@ -70,7 +70,7 @@ void g1h_FrmCpteResContAid2::placer()
     // 200 twips from the top of the screen's free area, 5000 from its left.
     if (QScreen *e = screen()) {
         const QRect libre = e->availableGeometry();
-        move(libre.topLeft() + QPoint(std::min(tw(5000), std::max(0, libre.width() - frameGeometry().width())), tw(200)));
+        move(libre.topLeft() + QPoint(std::min(tw(5000), std::max(0, libre.width() - width() - Graphique::CadreLargeur)), tw(200)));
     }
 }
 

@@ -9,7 +9,9 @@
 #include "balance/e3_FrmBilanPassifFrn.h"
 #include "balance/e4_FrmBilanPassifEmp.h"
 #include "income/g0_FrmCpteResProd.h"
+#include "income/g1a_FrmCpteResCha.h"
 #include "income/g1b_FrmCpteResChaFou.h"
+#include "income/g1f_FrmCpteResChaSal.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "shell/EcranEtape.h"
@@ -26,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,6 +98,8 @@ private:
     QString m_modeles[6];   // steps 0 to 3, and 5 with one product
     QString m_modeleBudgets;   // the step-5 file with the walk raised to step 9
     bool refuse() const;
+    // The staff-costs dialog of a SARL opened from step 6, the capital holding one manager.
+    g1f_FrmCpteResChaSal *ouvrirPersonnel();
 };
 
 // Every row starts from a copy of a file prepared once here through the screens: a window and
@@ -141,6 +146,19 @@ bool TstSaisies::refuse() const
         if (a.genre == Messages::Appel::Information)
             return true;
     return false;
+}
+
+g1f_FrmCpteResChaSal *TstSaisies::ouvrirPersonnel()
+{
+    ouvrirFenetre(m_modeleBudgets);
+    ouvrirSimulation(6);
+    Sql::executer("UPDATE projet SET PJT_forme = 'SARL' WHERE PJT_id = ?", {VG.PJT_id});
+    VG.CAP_id = Sql::inserer("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id) VALUES (?, 1)", {VG.BIL_id});
+    Sql::executer("INSERT INTO associe (ASS_nom, ASS_montant, ASS_gerant, ASS_CAP_id) VALUES ('Gérant', 10000, 1, ?)", {VG.CAP_id});
+    trouver<g1a_FrmCpteResCha>(ecran())->Command2->click();
+    QApplication::processEvents();
+    m_script.appels.clear();
+    return m_w->findChild<g1f_FrmCpteResChaSal *>();
 }
 
 void TstSaisies::allerA(int etape)
@@ -193,7 +211,7 @@ void TstSaisies::textes_data()
     const QString oreal = QStringLiteral("L'Oréal");
     const QString guillemets = QStringLiteral("Le \"Fournil\" d'Éric");
     for (const char *c : {"projet", "nom", "prenom", "ville", "adresse", "societe", "activite", "immo", "associe",
-                          "fournisseur", "banque", "produit"}) {
+                          "fournisseur", "banque", "produit", "employe"}) {
         const QString champ = QString::fromLatin1(c);
         QTest::addRow("%s apostrophe collee", c) << champ << oreal << false << oreal;
         // The product name box holds the column's 20 characters.
@@ -251,6 +269,14 @@ void TstSaisies::textes()
         entrer(trouver<g0_FrmCpteResProd>(ecran())->txtGetNom, texte, tape);
         QCOMPARE(Sql::valeur("SELECT PDT_nom FROM produit").toString(), attendu);
         QCOMPARE(trouver<g0_FrmCpteResProd>(ecran())->Combo1->currentText(), attendu);
+    } else if (champ == "employe") {
+        g1f_FrmCpteResChaSal *d = ouvrirPersonnel();
+        QVERIFY(d);
+        entrer(d->nomcad, texte, tape);
+        entrer(d->salcad, QStringLiteral("1000"), true);
+        d->ajocad->click();
+        QCOMPARE(Sql::valeur("SELECT EMP_nom FROM employe").toString(), attendu);
+        QVERIFY(d->selcad->item(0)->text().endsWith(attendu));
     } else if (champ == "immo") {
         allerA(2);
         auto *etape = trouver<d1_FrmBilanActif>(ecran());
@@ -315,7 +341,7 @@ void TstSaisies::montants_data()
     QTest::addColumn<bool>("tape");
     QTest::addColumn<QString>("attendu");    // the stored amount, or "REFUS" (message, nothing written)
     for (const char *nom : {"tresorerie", "corporel", "actions", "fournisseur", "emprunt", "prix", "subvention",
-                            "investissement", "charge"}) {
+                            "investissement", "charge", "salaire", "taux", "prelevement"}) {
         const QString champ = QString::fromLatin1(nom);
         const QByteArray c = champ.toLatin1();
         QTest::addRow("%s ordinaire tape", c.constData()) << champ << "1234,56" << true << "1234.56";
@@ -328,8 +354,11 @@ void TstSaisies::montants_data()
         QTest::addRow("%s exposant colle", c.constData()) << champ << "1e308" << false << "REFUS";
         // The boxes limited to ten characters keep the first ten of a pasted text, and store what they show.
         const bool dixCaracteres = champ == "fournisseur" || champ == "emprunt" || champ == "investissement";
-        QTest::addRow("%s trente chiffres colles", c.constData()) << champ << QString(30, '9') << false
-                                                                  << (dixCaracteres ? QStringLiteral("9999999999") : QStringLiteral("REFUS"));
+        // The staff boxes keep twelve characters (a rate eight).
+        const QString garde = dixCaracteres ? QStringLiteral("9999999999")
+                              : champ == "salaire" || champ == "prelevement" ? QString(12, '9')
+                              : champ == "taux" ? QString(8, '9') : QStringLiteral("REFUS");
+        QTest::addRow("%s trente chiffres colles", c.constData()) << champ << QString(30, '9') << false << garde;
         QTest::addRow("%s moins zero colle", c.constData()) << champ << "-0" << false << "0";
         QTest::addRow("%s negatif colle", c.constData()) << champ << "-12,5" << false << "REFUS";
         // A typed minus sign and letters never reach the box.
@@ -344,8 +373,14 @@ void TstSaisies::montants()
     QFETCH(bool, tape);
     QFETCH(QString, attendu);
     const bool passif = champ == "fournisseur" || champ == "emprunt";
-    const bool produits = champ == "prix" || champ == "subvention" || champ == "investissement" || champ == "charge";
-    if (champ == "investissement") {
+    const bool produits = champ == "prix" || champ == "subvention" || champ == "investissement" || champ == "charge"
+                          || champ == "salaire" || champ == "taux" || champ == "prelevement";
+    const bool personnel = champ == "salaire" || champ == "taux" || champ == "prelevement";
+    g1f_FrmCpteResChaSal *sal = nullptr;
+    if (personnel) {
+        sal = ouvrirPersonnel();
+        QVERIFY(sal);
+    } else if (champ == "investissement") {
         ouvrirFenetre(m_modeleBudgets);
         ouvrirSimulation(9);
     } else {
@@ -377,7 +412,20 @@ void TstSaisies::montants()
         d->cmdvalidEmp->click();
         stocke = Base::monnaie(Sql::valeur("SELECT EMT_montant FROM emprunt"));
     }
-    if (champ == "prix") {
+    if (champ == "salaire" || champ == "taux" || champ == "prelevement") {
+        // A subsidised contract at 1000 for the rate; the manager's drawing for the drawing.
+        if (champ == "prelevement") {
+            entrer(sal->Text1, texte, tape);
+            sal->Command7->click();
+            stocke = Base::monnaie(Sql::valeur("SELECT ASS_remuneration FROM associe"));
+        } else {
+            entrer(sal->salconaide, champ == "salaire" ? texte : QStringLiteral("1000"), champ == "salaire" ? tape : true);
+            entrer(sal->tauxconaide, champ == "taux" ? texte : QStringLiteral("10"), champ == "taux" ? tape : true);
+            sal->ajoconaide->click();
+            stocke = champ == "salaire" ? Base::monnaie(Sql::valeur("SELECT EMP_remuneration FROM employe"))
+                                        : Currency::fromDouble(Sql::valeur("SELECT EMP_taux FROM employe").toDouble());
+        }
+    } else if (champ == "prix") {
         entrer(trouver<g0_FrmCpteResProd>(ecran())->txtGetPU, texte, tape);
         stocke = Base::monnaie(Sql::valeur("SELECT PDT_prix_de_vente FROM produit"));
     } else if (champ == "subvention") {

@@ -172,6 +172,26 @@ void TstCrash::verifier(const QString &base, int aSupprimer, int faites, const Q
                 QCOMPARE(Base::monnaie(inv.value(k)), Currency());
             QVERIFY2(!inv.next(), ctx);
         }
+        // 17 to 19: the associates' rates (1000, 2000, 3000: nobody above half, all 40), an
+        // employee, the staff total 20000 x 1,4 = 28000; each whole or absent, in order.
+        const QList<int> coefs = [&] {
+            QList<int> l;
+            QSqlQuery q = Sql::executer("SELECT ASS_coef FROM associe a JOIN capital c ON a.ASS_CAP_id = c.CAP_id "
+                                        "WHERE c.CAP_BIL_id = ?", {bil});
+            while (q.next())
+                l << q.value(0).toInt();
+            return l;
+        }();
+        const bool coefsEcrits = coefs.size() == 3 && coefs.count(40) == 3;
+        QVERIFY2(coefsEcrits || coefs.count(0) == coefs.size(), ctx);
+        QVERIFY2(faites < 17 || coefsEcrits, ctx);
+        const int employes = Outils::compter("employe", "EMP_PJT_id", pjt);
+        QVERIFY2(employes <= 1 && (faites < 18 || employes == 1), ctx);
+        QVERIFY2(employes == 0 || (coefsEcrits && ligneInv), ctx);
+        const Currency personnel = Base::monnaie(
+            Sql::valeur("SELECT CHA_montant FROM charge WHERE CHA_nom = 'CHA_salaireTotal' AND CHA_CDR_id = ?", {cdr}));
+        QVERIFY2(personnel == Currency() || (personnel == Currency::fromInt(28000) && employes == 1), ctx);
+        QVERIFY2(faites < 19 || personnel == Currency::fromInt(28000), ctx);
     }
     // 4. The deleted simulation: whole or gone, with everything it owned.
     const int reste = Outils::compter("projet", "PJT_id", aSupprimer);
@@ -200,9 +220,9 @@ void TstCrash::apresChaqueInstruction()
     const QString base = m_dossier.filePath("crash.mdb");
     int a = preparer(base);
     const Issue entier = lancer(base, 0, a);
-    QCOMPARE(entier.faites, 16);
+    QCOMPARE(entier.faites, 19);
     QVERIFY(entier.total > 20);
-    verifier(base, a, 16, "run to its end");
+    verifier(base, a, 19, "run to its end");
 
     for (long n = 1; n <= entier.total; ++n) {
         a = preparer(base);

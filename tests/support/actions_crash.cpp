@@ -7,6 +7,8 @@
 #include "balance/logic/Passif.h"
 #include "balance/logic/PassifApport.h"
 #include "income/logic/Charges.h"
+#include "income/logic/Personnel.h"
+#include "income/logic/Taux.h"
 #include "income/logic/Produits.h"
 #include "shell/logic/Simulation.h"
 #include "storage/Base.h"
@@ -108,6 +110,15 @@ int main(int argc, char *argv[])
     // 16. An investment typed on it.
     Budgets::enregistrerInvestissement(ids.BIL_id, 2, Currency::fromInt(5000));
     fait(16);
+    // 17. The staff dialog opened: the associates' rates rewritten together.
+    Personnel::MettreAJourCoefficients(cap);
+    fait(17);
+    // 18. An employee added, 19. the staff total stored.
+    Personnel::ajouter(ids.PJT_id, Personnel::Cadre, QStringLiteral("L'employé"), Currency::fromInt(20000),
+                       Taux::ChargesPatronales);
+    fait(18);
+    Personnel::enregistrerTotal(ids.PJT_id, cap, ids.CDR_id, true);
+    fait(19);
 
     std::printf("TOTAL %ld\n", g_compte);
     std::fflush(stdout);
