@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -217,6 +218,10 @@ int main(int argc, char *argv[])
         std::printf("  ouverture de l'etape %-2d    %14.2f   %17.2f   %7.2f\n", e, p.etapes[e], g.etapes[e], g.etapes[e] / p.etapes[e]);
     const double tronque = coutAction(grand, "TRUNCATE", 5 * essais);
     const double avance = coutAction(grand, "WAL", 5 * essais);
+    Base::ouvrir(grand);
+    const double sauvegarde = chronometrer([] { Base::sauvegarder(QDate(2000, 1, 1)); });
+    Base::fermer();
+    std::printf("sauvegarde du jour (10000 simulations, %.1f Mo) %8.2f ms\n", double(QFileInfo(grand).size()) / 1e6, sauvegarde);
     std::printf("une action enregistree (mediane de %d, ms, 10000 simulations)\n", 5 * essais);
     std::printf("  journal tronque (celui du programme) %8.2f\n  journal en avance (comparaison)      %8.2f   rapport %5.2f\n",
                 tronque, avance, tronque / avance);

@@ -133,6 +133,9 @@ void a1_FrmMDI::demarrer()
     m_ouverture = Base::ouvrir(m_cheminBase);
     switch (m_ouverture.etat) {
     case Base::Etat::Ouverte:
+        // A copy of the day, before anything is written.
+        Base::sauvegarder(QDate::currentDate());
+        [[fallthrough]];
     case Base::Etat::Creee:
         afficherDepart();
         if (!m_ouverture.avertissement.isEmpty())

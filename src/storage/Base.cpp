@@ -267,6 +267,42 @@ Ouverture ouvrir(const QString &chemin)
     return o;
 }
 
+QString dossierSauvegardes()
+{
+    return QFileInfo(g_chemin).absoluteDir().filePath(QStringLiteral("sauvegardes"));
+}
+
+QString sauvegarder(const QDate &jour)
+{
+    if (!estOuverte() || g_perdu)
+        return {};
+    const QString nom = QFileInfo(g_chemin).completeBaseName();
+    QDir dossier(dossierSauvegardes());
+    const QString copie = dossier.filePath(nom + QLatin1Char('-') + jour.toString(QStringLiteral("yyyy-MM-dd"))
+                                           + QStringLiteral(".mdb"));
+    if (QFileInfo::exists(copie) || !dossier.mkpath(QStringLiteral(".")))
+        return {};
+    // Written under a temporary name and renamed once whole: a copy cut short by a crash or a
+    // full disk never passes for a backup.
+    const QString enCours = copie + QStringLiteral(".partielle");
+    QFile::remove(enCours);
+    try {
+        Sql::executer(QStringLiteral("VACUUM INTO ?"), {enCours});
+    } catch (const ErreurSql &) {
+        QFile::remove(enCours);
+        return {};
+    }
+    if (!QFile::rename(enCours, copie)) {
+        QFile::remove(enCours);
+        return {};
+    }
+    // The names sort by day: everything before the seven last goes.
+    QStringList copies = dossier.entryList({nom + QStringLiteral("-\?\?\?\?-\?\?-\?\?.mdb")}, QDir::Files, QDir::Name);
+    while (copies.size() > SauvegardesGardees)
+        QFile::remove(dossier.filePath(copies.takeFirst()));
+    return copie;
+}
+
 QString cheminEntier(const QString &chemin)
 {
     // A word joiner after each separator: a line may otherwise break after a slash or a hyphen.

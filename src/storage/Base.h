@@ -57,6 +57,15 @@ void controlerFichier();
 // True once the file was found moved, deleted or replaced.
 bool fichierPerdu();
 
+// Keeps a copy of the open file in the folder "sauvegardes" beside it, at most once a day, named
+// by the day (Ventorel-2026-12-13.mdb for Ventorel.mdb); only the seven most recent copies are
+// kept. Called at start-up before anything is written. Returns the new copy's path, or an empty
+// text when the day already has its copy or the copy could not be made (which never stops the
+// program: the file itself is untouched).
+QString sauvegarder(const QDate &jour);
+QString dossierSauvegardes();
+constexpr int SauvegardesGardees = 7;
+
 // A file's path as a message shows it on a line of its own: nowhere may the line break inside it.
 QString cheminEntier(const QString &chemin);
 // French message for a refused opening, for the start-up box.

@@ -1,6 +1,7 @@
 // What the program does with every kind of file it may find in place of its database.
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -57,6 +58,7 @@ private slots:
     void secondeCopieEtVerrouPerime();
     void fichierEnLectureSeule();
     void deuxCopiesEnMemeTemps();
+    void sauvegardesDuJour();
     void fichierSeulApresArret();
     void journalEtranger_data();
     void journalEtranger();
@@ -199,6 +201,32 @@ void TstFichiers::fichierEnLectureSeule()
         QCOMPARE(c.ligne, QStringLiteral("REFUSE %1").arg(int(Base::Etat::NonInscriptible)));
     }
     QVERIFY(!QFile::exists(dossier.filePath("Nouveau.mdb")));
+}
+
+// A copy a day in "sauvegardes" beside the file, whole and sound, the seven last kept.
+void TstFichiers::sauvegardesDuJour()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Ventorel.mdb");
+    creerBase(chemin);
+    QVERIFY(Base::ouvrir(chemin).reussie());
+    const QString premiere = Base::sauvegarder(QDate(2026, 12, 1));
+    QCOMPARE(premiere, dossier.filePath("sauvegardes/Ventorel-2026-12-01.mdb"));
+    VERIFIER_SQL(Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('plus tard')"));
+    QCOMPARE(Base::sauvegarder(QDate(2026, 12, 1)), QString());     // once a day
+    for (int jour = 2; jour <= 9; ++jour)
+        QVERIFY(!Base::sauvegarder(QDate(2026, 12, jour)).isEmpty());
+    Base::fermer();
+    QStringList attendu;
+    for (int jour = 3; jour <= 9; ++jour)
+        attendu << QStringLiteral("Ventorel-2026-12-0%1.mdb").arg(jour);
+    QCOMPARE(QDir(dossier.filePath("sauvegardes")).entryList(QDir::Files, QDir::Name), attendu);
+
+    // The copy of the 9th is a file of ours holding everything; that of the 1st held only "garde".
+    QVERIFY(Base::ouvrir(dossier.filePath("sauvegardes/Ventorel-2026-12-09.mdb")).etat == Base::Etat::Ouverte);
+    QCOMPARE(Sql::valeur("PRAGMA quick_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(Outils::compter("projet"), 2);
+    Base::fermer();
 }
 
 // Two copies started at the same moment, on a file of ours or on none yet: the first to come
