@@ -420,27 +420,29 @@ int inserer(const QString &sql, const QVariantList &valeurs)
 
 } // namespace Sql
 
+// BEGIN, COMMIT and ROLLBACK run as statements, not through the driver's transaction calls, so
+// that a failure keeps the engine's own code (13 for a full disk) rather than the driver's kind.
 Transaction::Transaction()
 {
     Base::controlerFichier();
-    QSqlDatabase db = Base::connexion();
-    if (!db.transaction())
-        throw ErreurSql(db.lastError(), QStringLiteral("BEGIN"));
+    QSqlQuery q(Base::connexion());
+    if (!q.exec(QStringLiteral("BEGIN")))
+        throw ErreurSql(q.lastError(), QStringLiteral("BEGIN"));
 }
 
 Transaction::~Transaction()
 {
     if (!m_fini)
-        Base::connexion().rollback();
+        QSqlQuery(Base::connexion()).exec(QStringLiteral("ROLLBACK"));
 }
 
 void Transaction::valider()
 {
     // A file replaced during the action keeps nothing of it: the destructor rolls back.
     Base::controlerFichier();
-    QSqlDatabase db = Base::connexion();
-    if (!db.commit())
-        throw ErreurSql(db.lastError(), QStringLiteral("COMMIT"));
+    QSqlQuery q(Base::connexion());
+    if (!q.exec(QStringLiteral("COMMIT")))
+        throw ErreurSql(q.lastError(), QStringLiteral("COMMIT"));
     m_fini = true;
     Sql::signalerInstruction(QStringLiteral("COMMIT"));
 }

@@ -52,6 +52,13 @@ void TstKit::actionRapporte_data()
     QTest::newRow("base") << Lancer([] { throw ErreurSql(QStringLiteral("19"), QStringLiteral("contrainte"), QStringLiteral("DELETE FROM x")); })
                           << int(Action::Situation::TotauxActif) << false << "Message"
                           << "Erreur inconnue n°: 19, contrainte, sql : DELETE FROM x";
+    QTest::newRow("disque plein") << Lancer([] {
+        throw ErreurSql(QSqlError(QStringLiteral("pilote"), QStringLiteral("database or disk is full"), QSqlError::StatementError,
+                                  QStringLiteral("13")),
+                        QStringLiteral("COMMIT"));
+    }) << int(Action::Situation::Lecture) << false << "Message"
+                                  << "Le disque est plein : la modification n'a pas été enregistrée. Libérez de la place puis "
+                                     "recommencez.\n\nErreur inconnue n°: 13, database or disk is full, sql : COMMIT";
     QTest::newRow("actif") << Lancer([] { throw CurrencyOverflow(); }) << int(Action::Situation::TotauxActif) << false
                            << "Attention !" << "Les montants de l'actif sont trop grands pour être additionnés.";
     QTest::newRow("passif") << Lancer([] { throw CurrencyOverflow(); }) << int(Action::Situation::TotauxPassif) << false

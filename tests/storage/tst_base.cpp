@@ -3,6 +3,7 @@
 #include "storage/VG.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -19,6 +20,9 @@ void ecrire(const QString &chemin, const QByteArray &octets)
 class TstBase : public QObject {
     Q_OBJECT
 private slots:
+    void erreursDuMoteurEnFrancais_data();
+    void erreursDuMoteurEnFrancais();
+    void disquePlein();
     void creationDesTables();
     void lignesDeReference();
     void valeursParDefaut();
@@ -306,6 +310,52 @@ void TstBase::plansDeRequete()
         plan += q.value(3).toString() + QLatin1Char('\n');
     QVERIFY2(plan.contains(index), qPrintable(plan));
     QVERIFY2(!plan.contains(QLatin1String("TEMP B-TREE")), qPrintable(plan));
+}
+
+void TstBase::erreursDuMoteurEnFrancais_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("debut");
+    QTest::newRow("disque plein") << "13" << "Le disque est plein : la modification n'a pas été enregistrée.";
+    QTest::newRow("lecture seule") << "8" << "Le fichier des simulations ne peut plus être modifié (lecture seule)";
+    QTest::newRow("lecture seule, code etendu") << "1032" << "Le fichier des simulations ne peut plus être modifié (lecture seule)";
+    QTest::newRow("endommage") << "11" << "Le fichier des simulations est endommagé";
+    QTest::newRow("pas une base") << "26" << "Le fichier des simulations est endommagé";
+    QTest::newRow("occupe") << "5" << "Le fichier des simulations est occupé par un autre programme";
+    QTest::newRow("erreur de lecture") << "522" << "Le fichier des simulations n'a pas pu être lu ou écrit";
+    QTest::newRow("contrainte: le rapport seul") << "19" << "";
+}
+
+// The engine's code picks the sentence; extended codes count by their primary code.
+void TstBase::erreursDuMoteurEnFrancais()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, debut);
+    const ErreurSql e(QSqlError(QStringLiteral("pilote"), QStringLiteral("texte du moteur"), QSqlError::StatementError, code),
+                      QStringLiteral("UPDATE x"));
+    QCOMPARE(e.numero, code);
+    QVERIFY2(debut.isEmpty() ? e.explication.isEmpty() : e.explication.startsWith(debut), qPrintable(e.explication));
+}
+
+// The file may not grow (as on a full disk): the action fails with the engine's code 13, its
+// French sentence, and leaves nothing behind.
+void TstBase::disquePlein()
+{
+    BaseTemporaire base;
+    const int pages = Sql::valeur("PRAGMA page_count").toInt();
+    VERIFIER_SQL(Sql::executer(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+    const int avant = Outils::compter("projet");
+    try {
+        Transaction t;
+        for (int i = 0; i < 200; ++i)
+            Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES (?)", {QString(90, QChar('x'))});
+        t.valider();
+        QFAIL("the file grew beyond its limit");
+    } catch (const ErreurSql &e) {
+        QCOMPARE(e.numero.toInt() & 0xff, 13);
+        QVERIFY2(e.explication.startsWith(QStringLiteral("Le disque est plein")), qPrintable(e.explication));
+    }
+    QCOMPARE(Outils::compter("projet"), avant);
 }
 
 QTEST_GUILESS_MAIN(TstBase)
