@@ -165,6 +165,14 @@ void g1_DialogueCharges::lireLignes()
         prixht[i]->setText(Nombres::general(montants[size_t(i)]));
 }
 
+// Each box's amount is selected, so that what the user types into the box that has the focus when
+// the dialog opens replaces it ("120", not "0120").
+void g1_DialogueCharges::apresLecture()
+{
+    for (QLineEdit *z : prixht)
+        z->selectAll();
+}
+
 bool g1_DialogueCharges::enregistrer()
 {
     std::vector<QString> textes;

@@ -60,6 +60,7 @@ protected:
 
     void viderLignes() override;
     void lireLignes() override;
+    void apresLecture() override;
     bool enregistrer() override;
 
 private:

@@ -327,6 +327,11 @@ void TstChargesDialogues::depuisLEtape()
     // Purchases: electricity 640,25 then, reopened, 359,75 more for water: 1000,00.
     d = ouvrir(e->Command9);
     QVERIFY(qobject_cast<g1b_FrmCpteResChaFou *>(d));
+    // Typed straight into the box that has the focus: the 0 it showed is replaced.
+    QCOMPARE(d->focusWidget(), zone(d, "Text2"));
+    QTest::keyClicks(zone(d, "Text2"), QStringLiteral("15"));
+    QCOMPARE(zone(d, "Text2")->text(), QStringLiteral("15"));
+    entrer(zone(d, "Text2"), QStringLiteral("0"));
     entrer(zone(d, "Text5"), QStringLiteral("640,25"));
     valider(d)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
