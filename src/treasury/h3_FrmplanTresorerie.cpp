@@ -1,4 +1,5 @@
 #include "treasury/h3_FrmplanTresorerie.h"
+#include "report/Dossier.h"
 #include "shell/Action.h"
 #include "shell/Controles.h"
 #include "shell/Messages.h"
@@ -82,5 +83,6 @@ void h3_FrmplanTresorerie::Imprimer2_Click() { imprimerDossier(); }
 
 void h3_FrmplanTresorerie::imprimerDossier()
 {
-    Messages::information(this, QStringLiteral("Impression"), QStringLiteral("Étape en construction"));
+    // The screen stays open while the dossier is shown.
+    Dossier::imprimer(this);
 }

@@ -1,5 +1,5 @@
 // The whole walk as a user makes it, through the real widgets: "Nouvelle simulation", every step
-// filled and passed forward, the dossier printed; then the program closed, the file reopened, and
+// filled or passed forward up to the treasury budget, the dossier printed from there; then the program closed, the file reopened, and
 // every figure of every step and of the dossier found unchanged.
 #include "DossierFixture.h"
 #include "TestFenetre.h"
@@ -108,7 +108,7 @@ private:
         QApplication::processEvents();
     }
     // The steps walked, in order: what each showed when passed.
-    static constexpr int Etapes = 7;
+    static constexpr int Etapes = 12;
 };
 
 void TstParcours::parcoursComplet()
@@ -133,8 +133,6 @@ void TstParcours::parcoursComplet()
     taper(e0->Text6, QStringLiteral("CAP boulanger"));
     taper(e0->Text7, QStringLiteral("2"));
     taper(e0->Text8, QStringLiteral("Dix ans de fournil"));
-    QMap<QString, QString> vu[Etapes];
-    vu[0] = releve(e0);
     avancer();
 
     // Step 1: the company.
@@ -148,7 +146,6 @@ void TstParcours::parcoursComplet()
     taper(e1->Text8, QStringLiteral("3 quai des Pêcheurs"));
     taper(e1->Text9, QStringLiteral("Concarneau"));
     taper(e1->Text10, QStringLiteral("29900"));
-    vu[1] = releve(e1);
     avancer();
 
     // Step 2: software 1000 excluding VAT, 3 x 10 of flour at 19,6 %, 2000 of safety treasury.
@@ -171,7 +168,6 @@ void TstParcours::parcoursComplet()
     QApplication::processEvents();
     taper(e2->txtGetNomP, QStringLiteral("2000"));
     QTest::keyClick(e2->txtGetNomP, Qt::Key_Tab);
-    vu[2] = releve(e2);
     avancer();
 
     // Step 3: a loan of 15000 over 60 months at 4,5 %.
@@ -188,11 +184,10 @@ void TstParcours::parcoursComplet()
     d4->cmdvalidEmp->click();
     d4->Command1->click();
     QApplication::processEvents();
-    vu[3] = releve(e3);
     avancer();
 
     // Step 4: the opening balance sheet.
-    vu[4] = releve(etape<EcranEtape>(4));
+    etape<EcranEtape>(4);
     avancer();
 
     // Step 5: one product, 200 a month at 2,50 that cost 0,80.
@@ -202,19 +197,37 @@ void TstParcours::parcoursComplet()
     taper(e5->txtGetPU, QStringLiteral("2,5"));
     taper(e5->txtGetCU, QStringLiteral("0,8"));
     taper(e5->txtGetQV, QStringLiteral("200"));
-    vu[5] = releve(e5);
     avancer();
 
-    // Step 6: the charges summary, passed as it stands.
-    vu[6] = releve(etape<EcranEtape>(6));
+    // Steps 6 to 10 passed as they stand: the charges, the break-even point, the income statement,
+    // the receipts and the disbursements; then the treasury budget.
+    for (int i = 6; i <= 10; ++i) {
+        etape<EcranEtape>(i);
+        avancer();
+    }
+    etape<EcranEtape>(11);
+
+    // Every step as it shows once the walk is done (a step computes some figures when passed
+    // forward, and shows them from then on).
+    QMap<QString, QString> vu[Etapes];
+    for (int i = 0; i < Etapes; ++i) {
+        m_w->barre()->Image3_Click(i);
+        QApplication::processEvents();
+        QCOMPARE(ecran()->index(), i);
+        vu[i] = releve(ecran());
+        QVERIFY(!vu[i].isEmpty());
+    }
 
     // The figures the walk typed are shown where they belong.
     QCOMPARE(vu[2].value(QStringLiteral("IMO_inc_txt")), QStringLiteral("1\u202f000,00"));
     QCOMPARE(vu[2].value(QStringLiteral("STK_ht_txt1")), QStringLiteral("30,00"));
     QCOMPARE(vu[3].value(QStringLiteral("LblMontantEmp")), QStringLiteral("15\u202f000,00"));
 
-    // The dossier.
-    QVERIFY(Dossier::imprimer(m_w));
+    // The dossier, from the treasury budget's print button.
+    auto *imprimer = ecran()->findChild<QAbstractButton *>(QStringLiteral("Imprimer2"));
+    QVERIFY(imprimer);
+    imprimer->click();
+    QCOMPARE(ecran()->index(), 11);
     QCOMPARE(m_impressions.sorties.size(), 1);
     QCOMPARE(m_impressions.sorties[0].pages, 4);
     const QStringList dossier = Fixture::textePages(m_impressions.sorties[0].fichier);
@@ -249,7 +262,8 @@ void TstParcours::parcoursComplet()
                      qPrintable(QStringLiteral("étape %1, %2 : « %3 » devenu « %4 »")
                                     .arg(i).arg(it.key(), it.value(), revu.value(it.key()))));
     }
-    QVERIFY(Dossier::imprimer(m_w));
+    m_w->barre()->ecran()->findChild<QAbstractButton *>(QStringLiteral("Imprimer2"))->click();
+    QCOMPARE(m_impressions.sorties.size(), 1);
     QCOMPARE(Fixture::textePages(m_impressions.sorties.last().fichier), dossier);
 }
 

@@ -159,10 +159,12 @@ void TstBudgetsEcran::troisEtapes()
     ligne("Tfinale", "17572", "29202", "44177");
     QCOMPARE(t->lblConclusion->text(), Budgets::texteEquilibre() + Budgets::texteTroisMois());
 
+    // The print button prints the dossier's four pages, the screen staying open.
     m_script.appels.clear();
     t->Imprimer2->click();
-    QCOMPARE(m_script.appels.size(), 1);
-    QCOMPARE(m_script.appels[0].texte, QStringLiteral("Étape en construction"));
+    QVERIFY(m_script.appels.isEmpty());
+    QCOMPARE(m_impressions.sorties.size(), 1);
+    QCOMPARE(m_impressions.sorties[0].pages, 4);
     QVERIFY(qobject_cast<h3_FrmplanTresorerie *>(ecran()));
 
     // Back to step 10, the flag kept.
