@@ -192,6 +192,21 @@ void TstCrash::verifier(const QString &base, int aSupprimer, int faites, const Q
             Sql::valeur("SELECT CHA_montant FROM charge WHERE CHA_nom = 'CHA_salaireTotal' AND CHA_CDR_id = ?", {cdr}));
         QVERIFY2(personnel == Currency() || (personnel == Currency::fromInt(28000) && employes == 1), ctx);
         QVERIFY2(faites < 19 || personnel == Currency::fromInt(28000), ctx);
+
+        // 20 and 21: the set-up costs priced, then depreciated over 3 years: the period and the
+        // yearly charge of 900 / 3 = 300 are stored together or not at all.
+        const QVariant frais = Sql::valeur("SELECT IMO_montantht FROM immo WHERE IMO_BIL_id = ? "
+                                           "AND IMO_nom = 'Frais d établissement'", {bil});
+        const bool prixFrais = Base::monnaie(frais) == Currency::fromInt(900);
+        QVERIFY2(faites < 20 || prixFrais, ctx);
+        QVERIFY2(!prixFrais || (faites >= 19 && personnel == Currency::fromInt(28000)), ctx);
+        const int periode = Sql::valeur("SELECT IMO_taux FROM immo WHERE IMO_BIL_id = ? "
+                                        "AND IMO_nom = 'Frais d établissement'", {bil}).toInt();
+        const Currency dotation = Base::monnaie(Sql::valeur("SELECT CHA_montant FROM charge WHERE CHA_CDR_id = ? "
+                                                            "AND CHA_nom = 'CHA_dotationAmortissement'", {cdr}));
+        QVERIFY2((periode == 3 && dotation == Currency::fromInt(300)) || (periode <= 1 && dotation == Currency()), ctx);
+        QVERIFY2(faites < 21 || periode == 3, ctx);
+        QVERIFY2(periode <= 1 || prixFrais, ctx);
     }
     // 4. The deleted simulation: whole or gone, with everything it owned.
     const int reste = Outils::compter("projet", "PJT_id", aSupprimer);
@@ -220,9 +235,9 @@ void TstCrash::apresChaqueInstruction()
     const QString base = m_dossier.filePath("crash.mdb");
     int a = preparer(base);
     const Issue entier = lancer(base, 0, a);
-    QCOMPARE(entier.faites, 19);
+    QCOMPARE(entier.faites, 21);
     QVERIFY(entier.total > 20);
-    verifier(base, a, 19, "run to its end");
+    verifier(base, a, 21, "run to its end");
 
     for (long n = 1; n <= entier.total; ++n) {
         a = preparer(base);

@@ -6,6 +6,7 @@
 #include "balance/logic/Emprunt.h"
 #include "balance/logic/Passif.h"
 #include "balance/logic/PassifApport.h"
+#include "income/logic/Amortissements.h"
 #include "income/logic/Charges.h"
 #include "income/logic/Personnel.h"
 #include "income/logic/Taux.h"
@@ -119,6 +120,19 @@ int main(int argc, char *argv[])
     fait(18);
     Personnel::enregistrerTotal(ids.PJT_id, cap, ids.CDR_id, true);
     fait(19);
+    // 20. The intangible lines validated with the set-up costs priced 900.
+    std::vector<Actif::LigneImmo> incorporels = Actif::lireImmos(ids.BIL_id, 1);
+    for (Actif::LigneImmo &l : incorporels)
+        if (l.nom == QStringLiteral("Frais d établissement"))
+            l = {l.nom, Currency::fromInt(900), Currency::fromInt(900), false};
+    Actif::enregistrerImmos(ids.BIL_id, 1, incorporels);
+    fait(20);
+    // 21. The depreciation dialog validated: the set-up costs over 3 years, 300 a year.
+    std::vector<Amortissements::Bien> biens = Amortissements::lister(ids.BIL_id);
+    for (Amortissements::Bien &b : biens)
+        b.periode = 3;
+    Amortissements::valider(ids.BIL_id, ids.CDR_id, biens);
+    fait(21);
 
     std::printf("TOTAL %ld\n", g_compte);
     std::fflush(stdout);
