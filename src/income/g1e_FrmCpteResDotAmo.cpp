@@ -50,8 +50,18 @@ g1e_FrmCpteResDotAmo::g1e_FrmCpteResDotAmo(QWidget *parent) : Dialogue(parent)
     placer();
 }
 
+g1e_FrmCpteResDotAmo::~g1e_FrmCpteResDotAmo()
+{
+    // A box that loses the focus as the dialog goes (the main window closed over it) must not
+    // reach the rows, already destroyed.
+    for (QLineEdit *z : Text1)
+        z->disconnect(this);
+}
+
 void g1e_FrmCpteResDotAmo::viderLignes()
 {
+    for (QLineEdit *z : Text1)
+        z->disconnect(this);
     for (QList<QLabel *> *l : {&Label1, &Label2, &Label4, &Label5, &Label3, &Label6}) {
         qDeleteAll(*l);
         l->clear();

@@ -18,6 +18,7 @@ class g1e_FrmCpteResDotAmo : public Dialogue {
     Q_OBJECT
 public:
     explicit g1e_FrmCpteResDotAmo(QWidget *parent = nullptr);
+    ~g1e_FrmCpteResDotAmo() override;
 
     QLabel *Label7;           // title
     QLabel *Image1;           // the information picture

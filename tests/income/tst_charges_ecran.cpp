@@ -132,6 +132,7 @@ private slots:
     void amortissementsRefus_data();
     void amortissementsRefus();
     void amortissementsSansBien();
+    void fermetureSurLeDialogue();
 };
 
 void TstChargesEcran::premiereVisite_data()
@@ -514,6 +515,19 @@ void TstChargesEcran::amortissementsSansBien()
     d->Command1->click();
     QCOMPARE(p.ligne("CHA_dotationAmortissement"), Currency());
     QCOMPARE(p.ecran()->Label7->text(), QStringLiteral("0,00"));
+}
+
+void TstChargesEcran::fermetureSurLeDialogue()
+{
+    // The main window closed while a period box being typed in has the focus: the box loses it
+    // as the dialog goes, which must neither read the destroyed rows nor say anything.
+    Programme p;
+    p.immo("Materiel", "10000");
+    g1e_FrmCpteResDotAmo *d = p.amortissements();
+    QApplication::setActiveWindow(d);
+    taper(d->Text1[0], QStringLiteral("0"));
+    p.fenetre.reset();
+    QVERIFY(p.script.appels.isEmpty());
 }
 
 QTEST_MAIN(TstChargesEcran)

@@ -11,6 +11,7 @@
 #include "income/g0_FrmCpteResProd.h"
 #include "income/g1a_FrmCpteResCha.h"
 #include "income/g1b_FrmCpteResChaFou.h"
+#include "income/g1e_FrmCpteResDotAmo.h"
 #include "income/g1f_FrmCpteResChaSal.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
@@ -83,6 +84,8 @@ private slots:
     void dates();
     void durees_data();
     void durees();
+    void tauxEtPeriodes_data();
+    void tauxEtPeriodes();
 
 private:
     void creer(const QString &nom = QStringLiteral("Essai"));
@@ -563,6 +566,81 @@ void TstSaisies::durees()
     QVERIFY2(!refuse(), qPrintable(m_script.appels.isEmpty() ? QString() : m_script.appels.last().texte));
     QCOMPARE(Sql::valeur("SELECT EMT_duree FROM emprunt").toInt(), attendu);
     VERIFIER_SQL(QCOMPARE(Emprunt::totaux(VG.BIL_id).MtAnnuiteTot2, *Currency::parse(annuite2)));
+}
+
+// ---- Step 6: the growth rate of the charges (no key filter) and a depreciation period ---------
+
+void TstSaisies::tauxEtPeriodes_data()
+{
+    QTest::addColumn<QString>("champ");      // "taux" (Text1 of step 6) or "periode" (Text1(1) of the dialog)
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("tape");
+    QTest::addColumn<int>("attendu");        // stored; -999 when refused (message, the stored value kept)
+    const int refus = -999;
+    QTest::newRow("taux dix tape") << "taux" << "10" << true << 10;
+    QTest::newRow("taux demi tape") << "taux" << "2,5" << true << 2;
+    QTest::newRow("taux vide") << "taux" << "" << false << 0;
+    QTest::newRow("taux blancs colles") << "taux" << " 1" + NNBSP + "0 " << false << 10;
+    QTest::newRow("taux baisse tapee") << "taux" << "-5" << true << -5;
+    QTest::newRow("taux baisse au-dela de cent") << "taux" << "-150" << true << refus;
+    QTest::newRow("taux mot colle") << "taux" << "dix" << false << refus;
+    QTest::newRow("taux lettres tapees") << "taux" << "1a2" << true << refus;
+    QTest::newRow("taux exposant colle") << "taux" << "1e308" << false << refus;
+    QTest::newRow("taux trente chiffres colles") << "taux" << QString(30, '9') << false << refus;
+    QTest::newRow("taux injection collee") << "taux" << INJECTION << false << refus;
+    QTest::newRow("periode cinq tapee") << "periode" << "5" << true << 5;
+    QTest::newRow("periode zero tapee") << "periode" << "0" << true << refus;
+    QTest::newRow("periode vide") << "periode" << "" << false << refus;
+    // A typed minus sign and letters never reach the box.
+    QTest::newRow("periode moins tape") << "periode" << "-3" << true << 3;
+    QTest::newRow("periode lettres tapees") << "periode" << "1a2" << true << 12;
+    QTest::newRow("periode blancs colles") << "periode" << " 7 " << false << 7;
+    QTest::newRow("periode mot colle") << "periode" << "dix" << false << refus;
+    QTest::newRow("periode exposant colle") << "periode" << "1e308" << false << refus;
+    // The box holds three digits: it shows and stores 999.
+    QTest::newRow("periode trente chiffres colles") << "periode" << QString(30, '9') << false << 999;
+    QTest::newRow("periode negative collee") << "periode" << "-4" << false << refus;
+}
+
+void TstSaisies::tauxEtPeriodes()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, texte);
+    QFETCH(bool, tape);
+    QFETCH(int, attendu);
+    allerA(5);
+    Sql::executer("UPDATE immo SET IMO_montantht = 1000 WHERE IMO_nom = 'Materiel' AND IMO_BIL_id = ?", {VG.BIL_id});
+    avancer();
+    auto *e = trouver<g1a_FrmCpteResCha>(ecran());
+    QVERIFY(e);
+    m_script.appels.clear();
+    if (champ == "taux") {
+        entrer(e->Text1, texte, tape);
+        avancer();
+        QCOMPARE(ecran()->index(), attendu == -999 ? 6 : 7);
+        const int stocke = Sql::valeur("SELECT CDR_pourcentageAugmentationAnnuelle FROM compte_resultat WHERE CDR_id = ?",
+                                       {VG.CDR_id}).toInt();
+        QCOMPARE(stocke, attendu == -999 ? 0 : attendu);
+    } else {
+        e->Command1->click();
+        QApplication::processEvents();
+        auto *d = m_w->findChild<g1e_FrmCpteResDotAmo *>();
+        QVERIFY(d);
+        QCOMPARE(d->Text1.size(), 1);
+        entrer(d->Text1[0], texte, tape);
+        d->Command1->click();
+        const int stocke = Sql::valeur("SELECT IMO_taux FROM immo WHERE IMO_nom = 'Materiel' AND IMO_BIL_id = ?",
+                                       {VG.BIL_id}).toInt();
+        QCOMPARE(stocke, attendu == -999 ? 1 : attendu);
+        if (attendu != -999)
+            QCOMPARE(d->Text1[0]->text(), QString::number(attendu));
+    }
+    // Moving on may tell the owner's social charges: only the refusal counts here.
+    bool refus = false;
+    for (const Messages::Appel &a : m_script.appels)
+        refus = refus || a.texte.contains(QStringLiteral("n'est pas valide"));
+    QCOMPARE(refus, attendu == -999);
+    QCOMPARE(Outils::compter("projet"), 1);
 }
 
 QTEST_MAIN(TstSaisies)
