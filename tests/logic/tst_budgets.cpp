@@ -176,6 +176,11 @@ void TstBudgets::ligneInvestissementsCreeeUneFois()
                                                       "AND CAP_TCA_id = 4;"),
                                        {m_ids.BIL_id})),
              Currency());
+    // The row gone since the screen was filled: the amount typed is kept all the same.
+    VERIFIER_SQL(Sql::executer(QStringLiteral("DELETE FROM capital WHERE CAP_TCA_id = 4;"));
+                 Budgets::enregistrerInvestissement(m_ids.BIL_id, 3, c("99.99")); e = Budgets::encaissements(m_ids));
+    QCOMPARE(lignes(), avant + 1);
+    QCOMPARE(e.INV, a("0", "0", "99.99"));
 }
 
 void TstBudgets::chargeTvaEtCroissanceDUnTiers()

@@ -194,20 +194,28 @@ QString texteAchatsIndetermines()
 
 Encaissements encaissements(const Simulation::Identifiants &ids) { return calculerEncaissements(lire(ids)); }
 
+namespace {
+
+// The row of the investments incl. VAT, five years at 0, when the balance sheet has none.
+void creerInvestissementsSiAbsents(int BIL_id)
+{
+    if (Sql::valeur(QStringLiteral("SELECT 1 FROM capital WHERE CAP_BIL_id = ? AND CAP_TCA_id = ? LIMIT 1;"),
+                    {BIL_id, TypeInvestissements})
+            .isValid())
+        return;
+    const QVariant zero = Base::enBase(Currency());
+    Sql::executer(QStringLiteral("INSERT INTO capital (CAP_annee1, CAP_annee2, CAP_annee3, CAP_annee4, CAP_annee5, "
+                                 "CAP_BIL_id, CAP_TCA_id) VALUES (?, ?, ?, ?, ?, ?, ?);"),
+                  {zero, zero, zero, zero, zero, BIL_id, TypeInvestissements});
+}
+
+} // namespace
+
 Encaissements RemplirBudgets(const Simulation::Identifiants &ids)
 {
-    {
-        Transaction t;
-        if (!Sql::valeur(QStringLiteral("SELECT 1 FROM capital WHERE CAP_BIL_id = ? AND CAP_TCA_id = ? LIMIT 1;"),
-                         {ids.BIL_id, TypeInvestissements})
-                 .isValid()) {
-            const QVariant zero = Base::enBase(Currency());
-            Sql::executer(QStringLiteral("INSERT INTO capital (CAP_annee1, CAP_annee2, CAP_annee3, CAP_annee4, CAP_annee5, "
-                                         "CAP_BIL_id, CAP_TCA_id) VALUES (?, ?, ?, ?, ?, ?, ?);"),
-                          {zero, zero, zero, zero, zero, ids.BIL_id, TypeInvestissements});
-        }
-        t.valider();
-    }
+    Transaction t;
+    creerInvestissementsSiAbsents(ids.BIL_id);
+    t.valider();
     return encaissements(ids);
 }
 
@@ -216,9 +224,13 @@ void enregistrerInvestissement(int BIL_id, int annee, Currency montant)
     static const char *const colonnes[3] = {"CAP_annee1", "CAP_annee2", "CAP_annee3"};
     if (annee < 1 || annee > 3)
         return;
+    // Should the row have gone since the screen was filled, the amount typed is not lost.
+    Transaction t;
+    creerInvestissementsSiAbsents(BIL_id);
     Sql::executer(QStringLiteral("UPDATE capital SET %1 = ? WHERE CAP_BIL_id = ? AND CAP_TCA_id = ?;")
                       .arg(QLatin1String(colonnes[annee - 1])),
                   {Base::enBase(montant), BIL_id, TypeInvestissements});
+    t.valider();
 }
 
 Decaissements RemplirDecaissements(const Simulation::Identifiants &ids)

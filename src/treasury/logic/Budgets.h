@@ -69,7 +69,8 @@ QString texteAchatsIndetermines();
 Encaissements RemplirBudgets(const Simulation::Identifiants &ids);
 // Step 9 computed from what is stored, writing nothing.
 Encaissements encaissements(const Simulation::Identifiants &ids);
-// Stores the investment incl. VAT of year `annee` (1 to 3) as typed.
+// Stores the investment incl. VAT of year `annee` (1 to 3) as typed, into every row of the kind,
+// creating the row first should there be none.
 void enregistrerInvestissement(int BIL_id, int annee, Currency montant);
 
 // Step 10.
