@@ -222,22 +222,36 @@ Ouverture ouvrir(const QString &chemin)
     Ouverture o;
     o.chemin = fi.absoluteFilePath();
 
+    // Each refusal says why, on the line under the path.
+    const auto refuser = [&o](Etat etat, const QString &raison) {
+        o.etat = etat;
+        o.detail = raison;
+        return o;
+    };
+    if (fi.isSymLink() && !fi.exists())
+        return refuser(Etat::Illisible, QStringLiteral("Ce chemin est un lien symbolique qui ne mène à aucun fichier "
+                                                       "(lien cassé ou boucle de liens)."));
     if (fi.exists()) {
-        if (fi.isDir() || !fi.isReadable() || (fi.size() > 0 && !enteteSQLite(o.chemin))) {
-            o.etat = Etat::Illisible;
-            return o;
-        }
-        if (!fi.isWritable()) {
-            o.etat = Etat::NonInscriptible;
-            return o;
-        }
+        if (fi.isDir())
+            return refuser(Etat::Illisible, fi.isSymLink()
+                                                ? QStringLiteral("Ce chemin est un lien symbolique vers un dossier, pas un fichier.")
+                                                : QStringLiteral("Ce chemin désigne un dossier, pas un fichier."));
+        if (!fi.isReadable())
+            return refuser(Etat::Illisible, QStringLiteral("Ce fichier ne peut pas être lu : vos droits ne le permettent pas."));
+        if (fi.size() > 0 && !enteteSQLite(o.chemin))
+            return refuser(Etat::Illisible,
+                           QStringLiteral("Ce fichier n'est pas une base de données de Ventorel ; il n'a pas été modifié."));
+        if (!fi.isWritable())
+            return refuser(Etat::NonInscriptible, QStringLiteral("Ce fichier est en lecture seule : Ventorel ne pourrait pas "
+                                                                 "y enregistrer vos saisies."));
     }
     // The journal lives beside the file, so the folder must take new files too.
     const QFileInfo dossier(fi.absolutePath());
-    if (!dossier.isDir() || !dossier.isWritable()) {
-        o.etat = Etat::NonInscriptible;
-        return o;
-    }
+    if (!dossier.isDir())
+        return refuser(Etat::NonInscriptible, QStringLiteral("Le dossier de ce fichier n'existe pas."));
+    if (!dossier.isWritable())
+        return refuser(Etat::NonInscriptible, QStringLiteral("Le dossier de ce fichier est en lecture seule : Ventorel "
+                                                             "ne peut pas y écrire."));
 
     const QString ecarte = ecarterJournalEtranger(o.chemin);
     if (!ecarte.isEmpty())
@@ -337,7 +351,8 @@ QString messageOuverture(const Ouverture &o)
     case Etat::NonInscriptible:
         break;
     }
-    return QStringLiteral("Problème de base de données : ") + o.chemin;
+    return QStringLiteral("Problème de base de données : ") + o.chemin
+           + (o.detail.isEmpty() ? QString() : QStringLiteral("\n") + o.detail);
 }
 
 void CreerBase()

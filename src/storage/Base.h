@@ -32,7 +32,7 @@ enum class Etat {
 struct Ouverture {
     Etat etat = Etat::Illisible;
     QString chemin;
-    QString detail;      // database report when the creation failed
+    QString detail;      // database report when the creation failed; why a file was refused
     QString avertissement;   // something the user should know about an opened file, or empty
     bool reussie() const { return etat == Etat::Ouverte || etat == Etat::Creee; }
 };

@@ -84,7 +84,9 @@ void TstDemarrage::fichierRefuse()
     w.show();
     QCOMPARE(m_script.appels.size(), 1);
     QCOMPARE(m_script.appels[0].titre, QStringLiteral("Attention !"));
-    QCOMPARE(m_script.appels[0].texte, QStringLiteral("Problème de base de données : ") + QFileInfo(chemin()).absoluteFilePath());
+    QCOMPARE(m_script.appels[0].texte, QStringLiteral("Problème de base de données : ") + QFileInfo(chemin()).absoluteFilePath()
+                                           + QStringLiteral("\nCe fichier n'est pas une base de données de Ventorel ; il n'a "
+                                                            "pas été modifié."));
     QVERIFY(w.logo());
     QVERIFY(!w.depart());                          // the start screen is not shown
 }

@@ -55,6 +55,8 @@ class TstFichiers : public QObject {
 private slots:
     void cas_data();
     void cas();
+    void raisonDuRefus_data();
+    void raisonDuRefus();
     void secondeCopieEtVerrouPerime();
     void fichierEnLectureSeule();
     void deuxCopiesEnMemeTemps();
@@ -141,6 +143,48 @@ void TstFichiers::cas()
         QVERIFY(!QFile::exists(chemin + "-wal"));
     }
     Base::fermer();
+}
+
+void TstFichiers::raisonDuRefus_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("texte") << "texte" << "Ce fichier n'est pas une base de données de Ventorel";
+    QTest::newRow("dossier") << "dossier" << "Ce chemin désigne un dossier, pas un fichier.";
+    QTest::newRow("lien vers un dossier") << "lien" << "Ce chemin est un lien symbolique vers un dossier, pas un fichier.";
+    QTest::newRow("boucle de liens") << "boucle" << "Ce chemin est un lien symbolique qui ne mène à aucun fichier";
+    QTest::newRow("dossier inexistant") << "sansdossier" << "Le dossier de ce fichier n'existe pas.";
+}
+
+// A refused file says why on the line under its path, and nothing is created or changed.
+void TstFichiers::raisonDuRefus()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, raison);
+    QTemporaryDir dossier;
+    QString chemin = dossier.filePath("Ventorel.mdb");
+    if (cas == "texte") {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Nom;Montant\n");
+    } else if (cas == "dossier") {
+        QVERIFY(QDir(dossier.path()).mkdir("Ventorel.mdb"));
+    } else if (cas == "lien") {
+        QVERIFY(QDir(dossier.path()).mkdir("Ailleurs"));
+        QVERIFY(QFile::link(dossier.filePath("Ailleurs"), chemin));
+    } else if (cas == "boucle") {
+        QVERIFY(QFile::link(dossier.filePath("B.mdb"), chemin));
+        QVERIFY(QFile::link(chemin, dossier.filePath("B.mdb")));
+    } else {
+        chemin = dossier.filePath("absent/Ventorel.mdb");
+    }
+    const QStringList avant = QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const Base::Ouverture o = Base::ouvrir(chemin);
+    QVERIFY(!o.reussie());
+    const QString message = Base::messageOuverture(o);
+    QCOMPARE(message.section('\n', 0, 0), QStringLiteral("Problème de base de données : ") + QFileInfo(chemin).absoluteFilePath());
+    QVERIFY2(message.section('\n', 1, 1).startsWith(raison), qPrintable(message));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), avant);
 }
 
 void TstFichiers::secondeCopieEtVerrouPerime()
