@@ -1,11 +1,15 @@
 #include "profile/Formulaire.h"
 #include "core/Controle.h"
+#include "core/Nombres.h"
 #include "shell/Controles.h"
+#include "shell/Messages.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace Formulaire {
 
@@ -35,6 +39,32 @@ private:
     QPlainTextEdit *m_zone;
 };
 
+class ZoneLimitee : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (!source->hasText()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        const QString colle = source->text();
+        const int place = std::max(0, LongueurMaxZone - int(document()->characterCount() - 1)
+                                          + int(textCursor().selectedText().size()));
+        if (colle.size() <= place) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        insertPlainText(colle.left(place));
+        Messages::information(this, QStringLiteral("Attention !"),
+                              QStringLiteral("Le texte collé a été coupé : une zone de texte garde au plus %1 caractères.")
+                                  .arg(Nombres::general(Currency::fromInt(LongueurMaxZone))),
+                              Messages::Icone::Avertissement);
+    }
+};
+
 } // namespace
 
 QLineEdit *ligne(QWidget *parent, const char *nom, int x, int y, int largeur)
@@ -47,12 +77,14 @@ QLineEdit *ligne(QWidget *parent, const char *nom, int x, int y, int largeur)
 
 QPlainTextEdit *zone(QWidget *parent, const char *nom, int x, int y, int largeur, int hauteur)
 {
-    auto *z = new QPlainTextEdit(parent);
+    auto *z = new ZoneLimitee(parent);
     z->setObjectName(QLatin1String(nom));
     z->setGeometry(x, y, largeur, hauteur);
     z->setTabChangesFocus(true);
     return z;
 }
+
+void remplirZone(QPlainTextEdit *z, const QString &texte) { z->setPlainText(texte.left(LongueurMaxZone)); }
 
 QString texte(const QPlainTextEdit *z) { return z->toPlainText().trimmed(); }
 

@@ -154,7 +154,7 @@ void c1_FrmQuiSuisJe1::AfficherUtilisateur(const Profil::Fiche &f)
     };
     auto mettreZone = [](QPlainTextEdit *z, const QString &v) {
         if (!v.isEmpty())
-            z->setPlainText(v);
+            Formulaire::remplirZone(z, v);
     };
     mettre(Text1, f.prenom);
     mettre(Text2, f.age);

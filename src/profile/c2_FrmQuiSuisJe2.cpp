@@ -144,8 +144,8 @@ void c2_FrmQuiSuisJe2::charger()
             montrerForme(f->forme);
             for (int i = 0; i < 4; ++i)
                 ObjetSocial[i]->setChecked(f->objet[i]);
-            Text3->setPlainText(f->activite);
-            Text8->setPlainText(f->adresse);
+            Formulaire::remplirZone(Text3, f->activite);
+            Formulaire::remplirZone(Text8, f->adresse);
             Text9->setText(f->ville);
             Text10->setText(f->cp);
         }

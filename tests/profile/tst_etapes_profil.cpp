@@ -15,6 +15,7 @@
 #include "storage/VG.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -44,6 +45,7 @@ private slots:
     void etape0DrapeauDejaPlusHaut();
     void etape0ChampRefuse();
     void etape0Impression();
+    void etape0TexteTresLong();
 
     void etape1FormulaireVide();
     void etape1FiltresDeSaisie();
@@ -227,6 +229,36 @@ void TstEtapesProfil::etape0ChoisirUnEntrepreneur()
     QCOMPARE(e->Combo2->currentText(), QStringLiteral("Choix:"));
     QCOMPARE(e->choisi(), 0);
     QCOMPARE(VG.UTI_id, 0);   // the simulation is linked only on moving on
+}
+
+// Two million characters, stored by another tool or pasted, are cut to what a reader can use:
+// the screen stays usable and a cut paste is told.
+void TstEtapesProfil::etape0TexteTresLong()
+{
+    const int long_ = Sql::inserer("INSERT INTO utilisateur (UTI_nom, UTI_experience_pro) VALUES ('Long', ?)",
+                                   {QString(2000000, QChar('a'))});
+    creer();
+    c1_FrmQuiSuisJe1 *e = ecran<c1_FrmQuiSuisJe1>();
+    choisir(e->Combo1, indexUtilisateur(e->Combo1, long_));
+    QCOMPARE(e->Text8->toPlainText(), QString(10000, QChar('a')));
+
+    m_script.appels.clear();
+    e->Text3->setPlainText(QStringLiteral("12 rue "));
+    e->Text3->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QString(2000000, QChar('b')));
+    e->Text3->paste();
+    QCOMPARE(e->Text3->toPlainText(), QStringLiteral("12 rue ") + QString(10000 - 7, QChar('b')));
+    QCOMPARE(m_script.appels.size(), 1);
+    QCOMPARE(m_script.appels[0].texte,
+             QStringLiteral("Le texte collé a été coupé : une zone de texte garde au plus 10") + QChar(0x202f)
+                 + QStringLiteral("000 caractères."));
+
+    // A paste that fits goes in whole, untold.
+    e->Text6->clear();
+    QApplication::clipboard()->setText(QStringLiteral("CAP boulangerie"));
+    e->Text6->paste();
+    QCOMPARE(e->Text6->toPlainText(), QStringLiteral("CAP boulangerie"));
+    QCOMPARE(m_script.appels.size(), 1);
 }
 
 void TstEtapesProfil::etape0CorrigerLePrenom()
