@@ -230,9 +230,10 @@ g1f_FrmCpteResChaSal::g1f_FrmCpteResChaSal(QWidget *parent) : Dialogue(parent)
     totrec = libelle(Frame5, "totrec", QStringLiteral("0"), 600, 26, 110, 24);
     totrec->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     gras(totrec);
-    QLabel *euro = libelle(Frame5, nullptr, QStringLiteral("€"), 714, 26, 16, 24);
-    gras(euro);
+    m_euroRecap = libelle(Frame5, nullptr, QStringLiteral("€"), 714, 26, 16, 24);
+    gras(m_euroRecap);
     Command8 = bouton(Frame5, "Command8", QStringLiteral("Valider"), Frame5->width() - 124, 22, 110, 30);
+    placerRecapitulatif();
 
     setFixedSize(largeurPour(5), YRecap + 72);
 
@@ -303,9 +304,21 @@ void g1f_FrmCpteResChaSal::disposerNomPropre()
     Label4->show();
     Frame4->hide();
     Frame5->resize(largeurPour(4) - 20, Frame5->height());
-    Command8->move(Frame5->width() - 124, Command8->y());
+    placerRecapitulatif();
     setFixedSize(largeurPour(4), height());
     Graphique::CentrerFenetre(this);
+}
+
+// The summary's row from its right end: "Valider", the "€", the total, and the caption of the
+// total just before it, so that the narrower dialog of a sole proprietorship keeps them apart.
+void g1f_FrmCpteResChaSal::placerRecapitulatif()
+{
+    Command8->move(Frame5->width() - 124, Command8->y());
+    m_euroRecap->move(Command8->x() - 10 - m_euroRecap->width(), m_euroRecap->y());
+    totrec->move(m_euroRecap->x() - 4 - totrec->width(), totrec->y());
+    const int x = nbrec->geometry().right() + 12;
+    Label40->setGeometry(x, Label40->y(), totrec->x() - 4 - x, Label40->height());
+    Label40->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void g1f_FrmCpteResChaSal::remplirListe(QComboBox *liste, bool gerants)

@@ -98,8 +98,10 @@ private:
     void montrerAssocie(QComboBox *liste, QLabel *statut, QLineEdit *prelevement);
     void enregistrerPrelevement(QComboBox *liste, QLineEdit *prelevement, const QString &qui);
     void disposerNomPropre();
+    void placerRecapitulatif();
 
     Categorie m_categories[3];
+    QLabel *m_euroRecap = nullptr;   // the "€" after the summary's total
     bool m_lu = false;
     QPointer<g1g_FrmCpteResContAid> m_contrats;
     QPointer<g1i_FrmCpteResChaACCRE> m_accre;

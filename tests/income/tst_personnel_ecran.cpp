@@ -91,6 +91,8 @@ private slots:
     void refus();
     void dirigeantsEtAssocies();
     void nomPropre();
+    void textesEntiers_data();
+    void textesEntiers();
     void totalSeulementParValider();
     void pagesContrats();
     void depuisLEtape6();
@@ -279,6 +281,47 @@ void TstPersonnelEcran::nomPropre()
     perdu.charger();
     QCOMPARE(s.dernier(), QStringLiteral("Ventorel|Problème de forme juridique."));
     QCOMPARE(perdu.Label1->text(), QStringLiteral("Nom propre"));
+}
+
+// Both layouts show every text whole, inside the frame that holds it, and the summary's total,
+// its "€" and its "Valider" side by side without covering one another.
+void TstPersonnelEcran::textesEntiers_data()
+{
+    QTest::addColumn<QString>("forme");
+    QTest::newRow("société") << QStringLiteral("SARL");
+    QTest::newRow("nom propre") << QStringLiteral("Entreprise individuelle");
+}
+
+void TstPersonnelEcran::textesEntiers()
+{
+    QFETCH(QString, forme);
+    Simulation1 s(forme);
+    if (forme == QLatin1String("SARL")) {
+        s.associe(QStringLiteral("Gérard"), "600", true);
+        s.associe(QStringLiteral("Anne"), "400", false);
+    }
+    g1f_FrmCpteResChaSal d;
+    d.charger();
+    d.show();
+    for (QLabel *l : d.findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->text().isEmpty())
+            continue;
+        const QString quoi = l->objectName() + QStringLiteral(": ") + l->text().left(40);
+        if (l->wordWrap())
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(quoi));
+        else
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(quoi));
+        QVERIFY2(l->parentWidget()->rect().contains(l->geometry()), qPrintable(quoi));
+    }
+    QList<QWidget *> recap;
+    for (QWidget *w : d.Frame5->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            recap << w;
+    for (int i = 0; i < recap.size(); ++i)
+        for (int j = i + 1; j < recap.size(); ++j)
+            QVERIFY2(!recap[i]->geometry().intersects(recap[j]->geometry()),
+                     qPrintable(recap[i]->objectName() + QStringLiteral(" / ") + recap[j]->objectName()));
+    QVERIFY(d.Frame5->rect().contains(d.Command8->geometry()));
 }
 
 void TstPersonnelEcran::totalSeulementParValider()
