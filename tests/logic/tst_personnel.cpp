@@ -120,6 +120,8 @@ void TstPersonnel::saisies_data()
     QTest::newRow("salaire lettres") << int(NonCadre) << "12a" << "" << int(Saisie::SalaireInvalide) << "0" << "0";
     QTest::newRow("salaire négatif") << int(Cadre) << "-100" << "" << int(Saisie::SalaireInvalide) << "0" << "0";
     QTest::newRow("contrat") << int(ContratAide) << "12000" << "10" << int(Saisie::Aucun) << "12000" << "10";
+    // A contract exempt of employer charges: rate 0 is a rate.
+    QTest::newRow("contrat exonéré") << int(ContratAide) << "9000" << "0" << int(Saisie::Aucun) << "9000" << "0";
     QTest::newRow("contrat sans taux") << int(ContratAide) << "12000" << "" << int(Saisie::TauxVide) << "12000" << "0";
     QTest::newRow("contrat taux lettres") << int(ContratAide) << "12000" << "1,2,3" << int(Saisie::TauxInvalide) << "12000" << "0";
     QTest::newRow("contrat salaire vide d'abord") << int(ContratAide) << "" << "" << int(Saisie::SalaireVide) << "0" << "0";
