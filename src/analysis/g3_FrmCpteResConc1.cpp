@@ -38,10 +38,10 @@ g3_FrmCpteResConc1::g3_FrmCpteResConc1(QWidget *parent) : EcranEtape(7, parent)
     Label12 = titre(QStringLiteral("Seuil de rentabilité"), 20, 10, 600);
     Label12->setObjectName(QStringLiteral("Label12"));
 
-    tab_dif = new QGroupBox(QStringLiteral("Tableau différentiel"), this);
+    tab_dif = new QGroupBox(QStringLiteral("Tableau differentiel"), this);
     tab_dif->setObjectName(QStringLiteral("tab_dif"));
     tab_dif->setGeometry(20, 60, 570, 290);
-    Label9 = libelle(tab_dif, "Label9", QStringLiteral("Choix de l'année :"), 16, 30, 170, 26);
+    Label9 = libelle(tab_dif, "Label9", QStringLiteral("Choix de l'année:"), 16, 30, 170, 26);
     Combo1 = new QComboBox(tab_dif);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(190, 30, 140, 26);
@@ -49,7 +49,7 @@ g3_FrmCpteResConc1::g3_FrmCpteResConc1(QWidget *parent) : EcranEtape(7, parent)
     Label9->setBuddy(Combo1);
 
     const int xl = 16, ll = 220, xm = 250, lm = 160, xp = 430, lp = 120;
-    Label6 = libelle(tab_dif, "Label6", QStringLiteral("Éléments"), xl, 76, ll, 24);
+    Label6 = libelle(tab_dif, "Label6", QStringLiteral("Eléments"), xl, 76, ll, 24);
     Label7 = libelle(tab_dif, "Label7", QStringLiteral("Montants"), xm, 76, lm, 24);
     Label8 = libelle(tab_dif, "Label8", QStringLiteral("% CA"), xp, 76, lp, 24);
     for (QLabel *l : {Label6, Label7, Label8})

@@ -78,8 +78,8 @@ g4_FrmCpteResConc2::g4_FrmCpteResConc2(QWidget *parent) : EcranEtape(8, parent)
     m_ch.impT = Charges->ajouterLigne("lblImpT", QStringLiteral("Impôts et taxes"));
     m_ch.pers = Charges->ajouterLigne("lblPers", QStringLiteral("Charges de personnel"));
     Charges->ajouterTitre(QStringLiteral("Charges financières :"));
-    m_ch.fi = Charges->ajouterLigne("lblFi", QStringLiteral("Charges d'intérêts"));
-    m_ch.dap = Charges->ajouterLigne("lbldap", QStringLiteral("Dotation aux amortissements"));
+    m_ch.fi = Charges->ajouterLigne("lblFi", QStringLiteral("Charges d'intèrêts"));
+    m_ch.dap = Charges->ajouterLigne("lbldap", QStringLiteral("Dotation aux amortissemnts"));
     m_ch.exc = Charges->ajouterLigne("lblExc", QStringLiteral("Charges exceptionnelles"));
     nommer(Charges, m_ch.exc, "Label34", "Label33", "Label32");
     m_ch.impSoc = Charges->ajouterLigne("lblImpSoc", QStringLiteral("Impôt sur les sociétés"));

@@ -86,13 +86,17 @@ void TstAnalysesEcran::seuilParAnnee()
     QVERIFY(e);
     QCOMPARE(e->Combo1->count(), 3);
     QCOMPARE(e->Combo1->currentText(), QStringLiteral("Année 1"));
+    // The captions are the program's own, spelling included.
+    QCOMPARE(e->tab_dif->title(), QStringLiteral("Tableau differentiel"));
+    QCOMPARE(e->Label9->text(), QStringLiteral("Choix de l'année:"));
+    QCOMPARE(e->Label6->text(), QStringLiteral("Eléments"));
     QCOMPARE(e->Combo1->currentData().toInt(), p.ids.CDR_id);
     QCOMPARE(e->lblCA->alignment() & Qt::AlignRight, Qt::AlignRight);
     QCOMPARE(ligne(e), (QStringList{"87 600,00", "31 200,00", "56 400,00", "56 204,97", "195,03", "100,00", "35,62",
                                     "64,38", "64,16", "0,22"}));
     QCOMPARE(texte(e->Label10), QStringLiteral("Le SR est le CA minimum à accomplir pour couvrir l'ensemble des charges. "
-                                               "C'est-à-dire : à partir d'un CA de 87 301,91 euros par an, vous "
-                                               "commencez à faire du bénéfice."));
+                                               "C'est à dire, à partir d'un CA de 87 301,91 euros par an, vous "
+                                               "commencez à faire du bénéfice"));
 
     // The list from the keyboard: year 2, then year 3.
     e->Combo1->setFocus();
@@ -166,10 +170,12 @@ void TstAnalysesEcran::compteDeResultat()
         QCOMPARE(e->cellule("lblTotInt", k)->mapTo(e, QPoint()).y(), e->cellule("ttlPdt", k)->mapTo(e, QPoint()).y());
         QCOMPARE(e->cellule("lblBenef", k)->mapTo(e, QPoint()).y(), e->cellule("lblPerte", k)->mapTo(e, QPoint()).y());
     }
+    QCOMPARE(texte(e->findChild<QLabel *>(QStringLiteral("lblFiLegende"))), QStringLiteral("Charges d'intèrêts"));
+    QCOMPARE(texte(e->findChild<QLabel *>(QStringLiteral("lbldapLegende"))), QStringLiteral("Dotation aux amortissemnts"));
     QCOMPARE(texte(e->lblConclusion),
-             QStringLiteral("Félicitations, votre entreprise est rentable puisqu'elle dégage un résultat de 196,00 €. "
-                            "De plus, votre CA prévisionnel (87 600 €) est plus important que votre SR (CA minimum de "
-                            "87 301,91 €). Ce qui vous laisse une marge de sécurité de 298,09 € de CA."));
+             QStringLiteral("Félicitation votre entreprise est rentable puisqu'elle degage un resultat de 196,00 . "
+                            "De plus, votre CA previsionnel ( 87 600) est plus important que votre SR (CA minimum de "
+                            "87 301,91). Ce qui vous laisse une marge de sécurité de (298,09) euros de CA."));
     QCOMPARE(VG.SeuilCA, 87301.91);
     QVERIFY(p.script.appels.isEmpty());
 }

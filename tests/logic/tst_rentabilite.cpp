@@ -163,8 +163,8 @@ void TstRentabilite::simulationComplete()
         }
         QCOMPARE(Rentabilite::CalculSeuil(d, 1).phrase,
                  QStringLiteral("Le SR est le CA minimum à accomplir pour couvrir l'ensemble des charges. "
-                                "C'est-à-dire : à partir d'un CA de 87\u202f301,91 euros par an, vous commencez à "
-                                "faire du bénéfice."));
+                                "C'est à dire, à partir d'un CA de 87\u202f301,91 euros par an, vous commencez à "
+                                "faire du bénéfice"));
 
         // Income statement. Growth of charges net of interest: tx1 = 1,03, tx2 = 1,060900000545.
         //   purchases 31200; 31200 x 96360 / 87600 = 34320; 34320 x 101178 / 96360 = 36036.
@@ -205,10 +205,10 @@ void TstRentabilite::simulationComplete()
         QCOMPARE(VG.SeuilCA, 87301.91);
         QCOMPARE(r.margeSecurite, c("298,09"));
         QCOMPARE(r.conclusion,
-                 QStringLiteral("Félicitations, votre entreprise est rentable puisqu'elle dégage un résultat de "
-                                "196,00 €. De plus, votre CA prévisionnel (87\u202f600 €) est plus important que votre "
-                                "SR (CA minimum de 87\u202f301,91 €). Ce qui vous laisse une marge de sécurité de "
-                                "298,09 € de CA."));
+                 QStringLiteral("Félicitation votre entreprise est rentable puisqu'elle degage un resultat de "
+                                "196,00 . De plus, votre CA previsionnel ( 87\u202f600) est plus important que votre "
+                                "SR (CA minimum de 87\u202f301,91). Ce qui vous laisse une marge de sécurité de "
+                                "(298,09) euros de CA."));
     });
 }
 
@@ -390,9 +390,9 @@ void TstRentabilite::compteCas_data()
     QTest::addColumn<QString>("achats");
     QTest::addColumn<QString>("conclusion");
 
-    const QString attention = QStringLiteral("Attention, votre entreprise présente un déséquilibre sur une ou plusieurs "
+    const QString attention = QStringLiteral("Attention votre entreprise présente un déséquilibre sur une ou  plusieurs "
                                              "années. Il faudrait revoir soit le chiffre d'affaires à la hausse soit les "
-                                             "charges à la baisse.");
+                                             "charges à la baisses.");
     // Interest of year 2 at 18000 (CH2 = 18000 + 48400): charges 92800 - 800 + 18000 = 110000, a
     // result of exactly 0 on the loss side.
     QTest::newRow("resultat nul") << "INT2=18000" << "15 000,00|0,00|19 600,00" << "0,00|0,00|0,00"
@@ -433,10 +433,10 @@ void TstRentabilite::compteCas_data()
     // No depreciable asset: depreciation of years 2 and 3 is 0, year 1 keeps its stored line.
     QTest::newRow("sans immobilisation") << "DOT0" << "15 000,00|20 200,00|22 600,00" << "0,00|0,00|0,00"
                                          << "100 000,00|110 000,00|121 000,00" << "40 000,00|44 000,00|48 400,00"
-                                         << "Félicitations, votre entreprise est rentable puisqu'elle dégage un "
-                                            "résultat de 15\u202f000,00 €. De plus, votre CA prévisionnel (100\u202f000 €) "
-                                            "est plus important que votre SR (CA minimum de 75\u202f000 €). Ce qui vous "
-                                            "laisse une marge de sécurité de 25\u202f000 € de CA.";
+                                         << "Félicitation votre entreprise est rentable puisqu'elle degage un "
+                                            "resultat de 15\u202f000,00 . De plus, votre CA previsionnel ( 100\u202f000) "
+                                            "est plus important que votre SR (CA minimum de 75\u202f000). Ce qui vous "
+                                            "laisse une marge de sécurité de (25\u202f000) euros de CA.";
     QTest::newRow("duree nulle") << "duree0" << "15 000,00|—|—" << "0,00|—|—" << "100 000,00|—|—"
                                  << "40 000,00|44 000,00|48 400,00"
                                  << "Le résultat ne peut pas être calculé pour chacune des trois années : une "

@@ -215,8 +215,8 @@ Seuil CalculSeuil(const Donnees &d, int annee)
         s.aSeuil = true;
         s.SR = Currency::mulDiv(cf, cent, pm, 2);
         s.phrase = QStringLiteral("Le SR est le CA minimum à accomplir pour couvrir l'ensemble des charges. "
-                                  "C'est-à-dire : à partir d'un CA de %1 euros par an, vous commencez à faire "
-                                  "du bénéfice.")
+                                  "C'est à dire, à partir d'un CA de %1 euros par an, vous commencez à faire "
+                                  "du bénéfice")
                        .arg(Nombres::general(s.SR));
     }
     return s;
@@ -335,9 +335,9 @@ CompteResultat etablir(const Donnees &d, Croissance &g)
         return r;
     }
     if (!r.rentable) {
-        r.conclusion = QStringLiteral("Attention, votre entreprise présente un déséquilibre sur une ou plusieurs années. "
+        r.conclusion = QStringLiteral("Attention votre entreprise présente un déséquilibre sur une ou  plusieurs années. "
                                       "Il faudrait revoir soit le chiffre d'affaires à la hausse soit les charges à la "
-                                      "baisse.");
+                                      "baisses.");
         return r;
     }
 
@@ -361,9 +361,9 @@ CompteResultat etablir(const Donnees &d, Croissance &g)
     r.SR = Currency::fromDouble(VG.SeuilCA);
     r.margeSecurite = ca1 - r.SR;
     if (r.margeSecurite > Currency())
-        r.conclusion = QStringLiteral("Félicitations, votre entreprise est rentable puisqu'elle dégage un résultat de "
-                                      "%1 €. De plus, votre CA prévisionnel (%2 €) est plus important que votre SR "
-                                      "(CA minimum de %3 €). Ce qui vous laisse une marge de sécurité de %4 € de CA.")
+        r.conclusion = QStringLiteral("Félicitation votre entreprise est rentable puisqu'elle degage un resultat de "
+                                      "%1 . De plus, votre CA previsionnel ( %2) est plus important que votre SR "
+                                      "(CA minimum de %3). Ce qui vous laisse une marge de sécurité de (%4) euros de CA.")
                            .arg(r.benef[0].texte(), Nombres::general(ca1), Nombres::general(r.SR),
                                 Nombres::general(r.margeSecurite));
     else
