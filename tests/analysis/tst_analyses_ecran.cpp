@@ -10,6 +10,7 @@
 #include "storage/VG.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
