@@ -35,6 +35,7 @@ private slots:
     void sansTresorerieDeDepart();
     void achatsSansChiffreAnneeN();
     void achatsSansChiffreAnneeN2();
+    void achatsDuMoisArrondis();
     void sansChargesAnneeN();
 
 private:
@@ -264,6 +265,21 @@ void TstBudgets::achatsSansChiffreAnneeN2()
     QCOMPARE(e.Cr, a("21528", "25833.60", "0"));
     QCOMPARE(t.Cr, e.Cr);
     QVERIFY(!t.achatsIndetermines);
+}
+
+void TstBudgets::achatsDuMoisArrondis()
+{
+    // One product costing 1,52 a month. Step 9 grosses up the year: 18,24 x 1,196 = 21,81504 ->
+    // 21,8150 -> 21,82; x 72000 / 60000 = 26,178 -> 26,18; x 90000 / 72000 = 32,725 -> 32,72.
+    // The treasury grosses up the month: 1,52 x 1,196 = 1,81792 -> 1,8179, x 12 = 21,8148 -> 21,81;
+    // x 1,2 = 26,17776 -> 26,18; then 32,72 again.
+    VERIFIER_SQL(Sql::executer(QStringLiteral("DELETE FROM produit WHERE PDT_CDR_id = ?;"), {m_ids.CDR_id});
+                 BudgetsFixture::produit(m_ids, "Article C", 1, "1.52"));
+    Budgets::Encaissements e;
+    Budgets::Tresorerie t;
+    VERIFIER_SQL(e = Budgets::RemplirBudgets(m_ids); t = Budgets::RemplirTresorerie(m_ids));
+    QCOMPARE(e.Cr, a("21.82", "26.18", "32.72"));
+    QCOMPARE(t.Cr, a("21.81", "26.18", "32.72"));
 }
 
 void TstBudgets::sansChargesAnneeN()

@@ -112,17 +112,16 @@ Annees recettes(const Donnees &d)
     return r;
 }
 
-// Purchases incl. VAT: twelve months of the year-1 products' cost in year N, then following the
-// turnover. Without a positive turnover in years N and N+1 there is no ratio to follow.
+// Purchases incl. VAT: `annuel`, twelve months of the year-1 products' cost, in year N, then
+// following the turnover. Without a positive turnover in years N and N+1 there is no ratio to follow.
 struct Achats {
     Annees Cr{};
     bool indetermines = false;
 };
-Achats achats(const Donnees &d)
+Achats achats(const Donnees &d, Currency annuel)
 {
     Achats a;
     if (CA(d, 0) > Currency() && CA(d, 1) > Currency()) {
-        const Currency annuel = ttc(d.coutMensuel * int64_t(12));
         a.Cr[0] = cts(annuel);
         a.Cr[1] = Currency::mulDiv(annuel, CA(d, 1), CA(d, 0), 2);
         a.Cr[2] = Currency::mulDiv(a.Cr[1], CA(d, 2), CA(d, 1), 2);
@@ -144,7 +143,8 @@ Encaissements calculerEncaissements(const Donnees &d)
 {
     Encaissements e;
     e.CA = recettes(d);
-    const Achats a = achats(d);
+    // The year's cost grossed up at once (4 decimals).
+    const Achats a = achats(d, ttc(d.coutMensuel * int64_t(12)));
     e.Cr = a.Cr;
     e.achatsIndetermines = a.indetermines;
     e.INV = d.investissements;
@@ -264,8 +264,11 @@ Tresorerie RemplirTresorerie(const Simulation::Identifiants &ids)
     const Currency TD = d.tresorerieDepart;
     t.Tdepart[0] = cts(TD);
     t.CA = e.CA;
-    t.Cr = e.Cr;
-    t.achatsIndetermines = e.achatsIndetermines;
+    // The treasury pays twelve times the month's purchases incl. VAT, the month held to 4 decimals:
+    // a cent away from step 9's figure at times (1,52 a month: 12 x 1,8179 = 21,81 against 21,82).
+    const Achats achatsTtc = achats(d, ttc(d.coutMensuel) * int64_t(12));
+    t.Cr = achatsTtc.Cr;
+    t.achatsIndetermines = achatsTtc.indetermines;
 
     const Currency fixes = d.chargesSansTva + d.chargesTvaTtc;   // N + V, year 1
     const Currency DI = tvaSurHt(d.immosTvaHt);

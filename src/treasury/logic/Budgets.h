@@ -45,7 +45,7 @@ struct Decaissements {
 struct Tresorerie {
     Annees Tdepart;       // opening treasury; years N+1 and N+2 carry the final treasury of the year before
     Annees CA;            // receipts
-    Annees Cr;            // purchases incl. VAT (those of step 9)
+    Annees Cr;            // purchases incl. VAT: twelve months at the month's cost incl. VAT (4 decimals)
     bool achatsIndetermines = false;
     Annees ch;            // fixed charges incl. VAT
     Annees tva;           // VAT to pay
