@@ -109,8 +109,6 @@ void h1_FrmplanTresorerie::investissementModifie(int annee)
         z->setText(Nombres::saisie(m_budgets.INV[size_t(annee - 1)]));
         return;
     }
-    if (z->text().trimmed().isEmpty())
-        z->setText(QStringLiteral("0"));
     const bool fait = Action::executer(this, [&] {
         Budgets::enregistrerInvestissement(VG.BIL_id, annee, *montant);
         m_budgets = Budgets::encaissements(simulation());

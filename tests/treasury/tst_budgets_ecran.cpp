@@ -100,12 +100,18 @@ void TstBudgetsEcran::investissementsTapes()
     ligne("lblTVAD", "6370", "5203.80", "7374.50");
     ligne("lblTVAP", "5390", "8908.20", "10265.50");
 
-    // An emptied box stores 0 and shows it.
+    // An emptied box stores 0 and stays as the user left it: what is typed next is not put behind a 0.
     e->txtGetInv[2]->selectAll();
     QTest::keyClick(e->txtGetInv[2], Qt::Key_Backspace);
-    QCOMPARE(e->txtGetInv[2]->text(), QStringLiteral("0"));
+    QCOMPARE(e->txtGetInv[2]->text(), QString());
     QCOMPARE(stocke(3), Currency());
     ligne("lblTVAP", "5390", "8908.20", "11245.50");
+    QTest::keyClicks(e->txtGetInv[2], QStringLiteral("598"));
+    QCOMPARE(e->txtGetInv[2]->text(), QStringLiteral("598"));
+    QCOMPARE(stocke(3), c("598"));
+    e->txtGetInv[2]->selectAll();
+    QTest::keyClick(e->txtGetInv[2], Qt::Key_Delete);
+    QCOMPARE(stocke(3), Currency());
     // A text that is not an amount is told and not written; the box shows the amount stored.
     e->txtGetInv[0]->selectAll();
     e->txtGetInv[0]->insert(QStringLiteral("12,5,3"));
