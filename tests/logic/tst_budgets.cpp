@@ -36,6 +36,7 @@ private slots:
     void achatsSansChiffreAnneeN();
     void achatsSansChiffreAnneeN2();
     void achatsDuMoisArrondis();
+    void tvaDeductibleArrondieUneFois();
     void sansChargesAnneeN();
 
 private:
@@ -280,6 +281,22 @@ void TstBudgets::achatsDuMoisArrondis()
     VERIFIER_SQL(e = Budgets::RemplirBudgets(m_ids); t = Budgets::RemplirTresorerie(m_ids));
     QCOMPARE(e.Cr, a("21.82", "26.18", "32.72"));
     QCOMPARE(t.Cr, a("21.81", "26.18", "32.72"));
+}
+
+void TstBudgets::tvaDeductibleArrondieUneFois()
+{
+    // 1,80 invested in N and in N+1: its VAT 1,80 x 0,196 / 1,196 = 0,294983... Step 9 adds it as it
+    // is: N 882 + 1372 + 3528 + 196 + 0,294983 = 5978,29; N+1 970,20 + 4233,60 + 0,294983 = 5204,09
+    // (held first at 0,2950 they would give 5978,30 and 5204,10). To pay: 11760 - 5978,29 = 5781,71;
+    // 14112 - 5204,09 = 8907,91. The treasury holds each term at 4 decimals before subtracting:
+    // 11760 - 5978,2950 = 5781,7050 -> 5781,70; 14112 - 5204,0950 = 8907,9050 -> 8907,90.
+    Budgets::Encaissements e;
+    Budgets::Tresorerie t;
+    VERIFIER_SQL(Budgets::RemplirBudgets(m_ids); investir(m_ids.BIL_id, "1.80", "1.80", "0");
+                 e = Budgets::encaissements(m_ids); t = Budgets::RemplirTresorerie(m_ids));
+    QCOMPARE(e.TVAD, a("5978.29", "5204.09", "6394.50"));
+    QCOMPARE(e.TVAP, a("5781.71", "8907.91", "11245.50"));
+    QCOMPARE(t.tva, a("5781.70", "8907.90", "11245.50"));
 }
 
 void TstBudgets::sansChargesAnneeN()

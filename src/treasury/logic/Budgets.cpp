@@ -3,6 +3,7 @@
 #include "balance/logic/Passif.h"
 #include "income/logic/Exercices.h"
 #include "income/logic/Taux.h"
+#include "core/Decimal.h"
 #include "storage/Base.h"
 
 #include <QSqlQuery>
@@ -23,6 +24,22 @@ Currency tvaSurHt(Currency ht, int decimales = 4) { return Currency::mulDiv(ht, 
 // VAT inside an amount incl. VAT (x 0,196 / 1,196), 4 decimals.
 Currency tvaDansTtc(Currency montant) { return Currency::mulDiv(montant, Taux::Tva, TauxTtc); }
 Currency cts(Currency c) { return c.roundedToCents(); }
+
+// VAT deductible of a year, its terms added exactly and the sum rounded once to cents: `ht` x 0,196
+// x `num` / `den` (amounts excl. VAT following a growth) + `ttc` x 0,196 / 1,196 (amounts incl. VAT).
+Currency tvaDeductible(Currency ht, Currency num, Currency den, Currency ttc)
+{
+    // In ten-thousandths: 196 x (ht x num x 1196 + ttc x 1000 x den) / (1196000 x den), in cents.
+    __int128 a = 0, b = 0, n = 0;
+    if (__builtin_mul_overflow(__int128(ht.raw()) * num.raw(), 1196, &a)
+        || __builtin_mul_overflow(__int128(ttc.raw()) * den.raw(), 1000, &b) || __builtin_add_overflow(a, b, &n)
+        || __builtin_mul_overflow(n, 196, &n))
+        throw CurrencyOverflow();
+    const __int128 centimes = Decimal::divRoundEven(n, __int128(den.raw()) * 1196000 * 100);
+    if (centimes > INT64_MAX / 100 || centimes < INT64_MIN / 100)
+        throw CurrencyOverflow();
+    return Currency::fromRaw(int64_t(centimes) * 100);
+}
 Currency positif(Currency c) { return c > Currency() ? c : Currency(); }
 
 // What the three budgets read from the earlier steps.
@@ -149,20 +166,25 @@ Encaissements calculerEncaissements(const Donnees &d)
     e.achatsIndetermines = a.indetermines;
     e.INV = d.investissements;
     e.Inv[0] = cts(d.plan.MtFrnImmo);
-    const Currency tvaDedImo = tvaSurHt(d.immosTvaHt);
-    const Currency tvaDedCha = tvaSurHt(d.chargesTva);
+    const Currency un = Currency::fromInt(1);
     for (int k = 0; k < 3; ++k) {
         const size_t i = size_t(k);
         e.TVAC[i] = tvaSurHt(CA(d, k), 2);
-        // The VAT on charges of the later years follows the total charges; with no charges in
-        // year 1 there is nothing to follow.
-        const Currency surCharges = k == 0 ? tvaDedCha
-                                    : CH(d, 0).isZero() ? Currency()
-                                                        : Currency::mulDiv(tvaDedCha, CH(d, k), CH(d, 0));
-        Currency ded = surCharges + tvaDansTtc(e.Cr[i]) + tvaDansTtc(e.INV[i]);
-        if (k == 0)
-            ded += tvaDedImo + tvaDansTtc(e.Inv[0]);
-        e.TVAD[i] = cts(ded);
+        // Year N deducts the VAT of its charges and of the opening assets; the VAT on charges of
+        // the later years follows the total charges, and with no charges in year 1 there is
+        // nothing to follow. Purchases and investments as shown, incl. VAT.
+        Currency ht = d.chargesTva, num = un, den = un;
+        Currency ttc = e.Cr[i] + e.INV[i];
+        if (k == 0) {
+            ht += d.immosTvaHt;
+            ttc += e.Inv[0];
+        } else if (CH(d, 0).isZero()) {
+            ht = Currency();
+        } else {
+            num = CH(d, k);
+            den = CH(d, 0);
+        }
+        e.TVAD[i] = tvaDeductible(ht, num, den, ttc);
         e.TVAP[i] = positif(e.TVAC[i] - e.TVAD[i]);
     }
     return e;
