@@ -3,6 +3,8 @@
 #include "storage/Base.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -62,6 +64,11 @@ bool imprimer(QWidget *parent, const Document &document)
     imprimante.setPageOrientation(QPageLayout::Portrait);
     QPrintPreviewDialog apercu(&imprimante, parent);
     apercu.setWindowTitle(document.titre);
+    // Large enough to read a page: most of the screen rather than the dialog's small default size.
+    if (const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect libre = ecran->availableGeometry();
+        apercu.resize(libre.width() * 3 / 4, libre.height() * 9 / 10);
+    }
     QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested, &apercu, [&document, &apercu](QPrinter *p) {
         if (!dessiner(*p, document))
             Messages::information(&apercu, QStringLiteral("Impression"),
