@@ -103,7 +103,7 @@ void remplirSimulation(const Simulation::Identifiants &ids)
 }
 
 // Steps opened on the full simulation (those whose screens are built).
-const int EtapesMesurees[] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11};
+const int EtapesMesurees[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 struct Mesures {
     double lister, ouvrir, supprimer;

@@ -171,11 +171,6 @@ bool g1a_FrmCpteResCha::enregistrer()
     return true;
 }
 
-void g1a_FrmCpteResCha::dialogueEnConstruction()
-{
-    Messages::information(this, QStringLiteral("Message"), QStringLiteral("Étape en construction"));
-}
-
 // The purchases, services and taxes dialogs store their lines on "Valider"; actualiser() then
 // shows the new totals.
 void g1a_FrmCpteResCha::Command9_Click() { ouvrirDialogue(new g1b_FrmCpteResChaFou); }

@@ -45,7 +45,6 @@ protected:
 
 private:
     // A charge dialog not built yet: says so instead of opening it.
-    void dialogueEnConstruction();
     // The five amounts the dialogs fill, as stored.
     void afficherResume();
     // The growth rate stored for year 1, as the box shows it.

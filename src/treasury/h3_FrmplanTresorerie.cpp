@@ -2,7 +2,6 @@
 #include "report/Dossier.h"
 #include "shell/Action.h"
 #include "shell/Controles.h"
-#include "shell/Messages.h"
 #include "storage/VG.h"
 #include "treasury/h_Budget.h"
 #include "treasury/logic/Budgets.h"
