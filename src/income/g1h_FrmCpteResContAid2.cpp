@@ -76,24 +76,8 @@ void g1h_FrmCpteResContAid2::placer()
 
 void g1h_FrmCpteResContAid2::keyPressEvent(QKeyEvent *event)
 {
-    int valeur = VScroll1->value();
-    switch (event->key()) {
-    case Qt::Key_PageDown: valeur += VScroll1->pageStep(); break;
-    case Qt::Key_PageUp: valeur -= VScroll1->pageStep(); break;
-    case Qt::Key_Down: valeur += VScroll1->singleStep(); break;
-    case Qt::Key_Up: valeur -= VScroll1->singleStep(); break;
-    case Qt::Key_Home: valeur = VScroll1->minimum(); break;
-    case Qt::Key_End: valeur = VScroll1->maximum(); break;
-    default:
+    if (!Controles::defilerAuClavier(VScroll1, event))
         Dialogue::keyPressEvent(event);
-        return;
-    }
-    VScroll1->setValue(valeur);
-    event->accept();
 }
 
-void g1h_FrmCpteResContAid2::wheelEvent(QWheelEvent *event)
-{
-    VScroll1->setValue(VScroll1->value() - event->angleDelta().y() * VScroll1->singleStep() * 3 / 120);
-    event->accept();
-}
+void g1h_FrmCpteResContAid2::wheelEvent(QWheelEvent *event) { Controles::defilerALaMolette(VScroll1, event); }

@@ -135,26 +135,8 @@ void c4_FrmQuiSuisJe4::CmdSuite_Click()
 
 void c4_FrmQuiSuisJe4::keyPressEvent(QKeyEvent *event)
 {
-    int valeur = VScroll1->value();
-    switch (event->key()) {
-    case Qt::Key_PageDown: valeur += VScroll1->pageStep(); break;
-    case Qt::Key_PageUp: valeur -= VScroll1->pageStep(); break;
-    case Qt::Key_Down: valeur += VScroll1->singleStep(); break;
-    case Qt::Key_Up: valeur -= VScroll1->singleStep(); break;
-    case Qt::Key_Home: valeur = VScroll1->minimum(); break;
-    case Qt::Key_End: valeur = VScroll1->maximum(); break;
-    default:
+    if (!Controles::defilerAuClavier(VScroll1, event))
         QDialog::keyPressEvent(event);
-        return;
-    }
-    VScroll1->setValue(valeur);
-    event->accept();
 }
 
-void c4_FrmQuiSuisJe4::wheelEvent(QWheelEvent *event)
-{
-    // The wheel over the page scrolls it like the bar: three small steps a notch (120), and a
-    // touchpad's finer steps in proportion.
-    VScroll1->setValue(VScroll1->value() - event->angleDelta().y() * VScroll1->singleStep() * 3 / 120);
-    event->accept();
-}
+void c4_FrmQuiSuisJe4::wheelEvent(QWheelEvent *event) { Controles::defilerALaMolette(VScroll1, event); }

@@ -3,6 +3,9 @@
 #include "shell/FiltreSaisie.h"
 
 #include <QFrame>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,6 +205,30 @@ void GrilleMontants::placer()
             m_montants[r][a]->move(x0 + a * m_mesures.largeurColonne, y);
     }
     resize(x0 + m_mesures.annees * m_mesures.largeurColonne, (premiere + lignes()) * h);
+}
+
+bool defilerAuClavier(QScrollBar *barre, QKeyEvent *event)
+{
+    int valeur = barre->value();
+    switch (event->key()) {
+    case Qt::Key_PageDown: valeur += barre->pageStep(); break;
+    case Qt::Key_PageUp: valeur -= barre->pageStep(); break;
+    case Qt::Key_Down: valeur += barre->singleStep(); break;
+    case Qt::Key_Up: valeur -= barre->singleStep(); break;
+    case Qt::Key_Home: valeur = barre->minimum(); break;
+    case Qt::Key_End: valeur = barre->maximum(); break;
+    default:
+        return false;
+    }
+    barre->setValue(valeur);
+    event->accept();
+    return true;
+}
+
+void defilerALaMolette(QScrollBar *barre, QWheelEvent *event)
+{
+    barre->setValue(barre->value() - event->angleDelta().y() * barre->singleStep() * 3 / 120);
+    event->accept();
 }
 
 } // namespace Controles

@@ -10,6 +10,10 @@
 #include <QWidget>
 #include <vector>
 
+class QKeyEvent;
+class QScrollBar;
+class QWheelEvent;
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -108,5 +112,12 @@ private:
     QVector<QLabel *> m_legendes;
     QVector<QVector<QLabel *>> m_montants;
 };
+
+// A page read through a scroll bar of its own: Page Up/Down, the arrows, Home and End move the bar
+// as its own keys would; returns false for any other key, which the window then handles.
+bool defilerAuClavier(QScrollBar *barre, QKeyEvent *event);
+// The wheel over the page scrolls it like the bar: three small steps a notch (120), and a
+// touchpad's finer steps in proportion.
+void defilerALaMolette(QScrollBar *barre, QWheelEvent *event);
 
 } // namespace Controles

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 using Graphique::tw;
@@ -583,6 +584,15 @@ void TstEtapesProfil::guide()
         QWheelEvent molette(QPointF(100, 100), v->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, cran),
                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(v, &molette);
+        QCOMPARE(v->VScroll1->value(), attendu);
+    }
+    // The keys move the bar as its own keys would: a page, a step, both ends; other keys are the window's.
+    for (const auto &[touche, attendu] : {std::pair{Qt::Key_PageDown, 1350}, std::pair{Qt::Key_Down, 1450},
+                                          std::pair{Qt::Key_Up, 1350}, std::pair{Qt::Key_PageUp, 350},
+                                          std::pair{Qt::Key_End, 4000}, std::pair{Qt::Key_Home, 0},
+                                          std::pair{Qt::Key_A, 0}}) {
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
+        QApplication::sendEvent(v, &appui);
         QCOMPARE(v->VScroll1->value(), attendu);
     }
     v->VScroll1->setValue(2000);
