@@ -1,6 +1,7 @@
 // Step 6 in the real main window, offscreen: the charge lines shown, the growth rate typed, the
 // tax or social charge and the three yearly totals written when the step is passed forward, the
 // refusals, and the ways back.
+#include "Saisie.h"
 #include "TestSupport.h"
 #include "balance/logic/Emprunt.h"
 #include "income/g1a_FrmCpteResCha.h"
@@ -104,15 +105,6 @@ public:
     Simulation::Identifiants ids;
 };
 
-void taper(QLineEdit *z, const QString &texte)
-{
-    z->setFocus();
-    z->selectAll();
-    if (texte.isEmpty())
-        QTest::keyClick(z, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(z, texte);
-}
 
 } // namespace
 

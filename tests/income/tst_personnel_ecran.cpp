@@ -1,6 +1,7 @@
 // The staff-costs dialog through its real widgets, offscreen: employees added and deleted, the
 // refusals, the managers' and associates' drawings, the sole-proprietorship layout, the total
 // stored only by "Valider", the pages on subsidised contracts, and the dialog opened from step 6.
+#include "Saisie.h"
 #include "TestSupport.h"
 #include "balance/logic/Passif.h"
 #include "income/PagesContrats.h"
@@ -70,15 +71,6 @@ public:
     Messages::Script script;
 };
 
-void taper(QLineEdit *z, const QString &texte)
-{
-    z->setFocus();
-    z->selectAll();
-    if (texte.isEmpty())
-        QTest::keyClick(z, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(z, texte);
-}
 
 int employes() { return Outils::compter(QStringLiteral("employe")); }
 

@@ -1,5 +1,6 @@
 // Step 5 in the real main window, offscreen: products added, edited and deleted through the
 // boxes, the services, subsidies and growth rates, the rows written and the refusals.
+#include "Saisie.h"
 #include "TestSupport.h"
 #include "income/g0_FrmCpteResProd.h"
 #include "shell/Messages.h"
@@ -63,16 +64,6 @@ public:
     Simulation::Identifiants ids;
 };
 
-// Replaces the box's text as the user would: select everything, then type.
-void taper(QLineEdit *z, const QString &texte)
-{
-    z->setFocus();
-    z->selectAll();
-    if (texte.isEmpty())
-        QTest::keyClick(z, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(z, texte);
-}
 
 void coller(QLineEdit *z, const QString &texte)
 {
