@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     QByteArray dernier;
     for (int i = 0; i < Tours; ++i) {
         dossierMs.push_back(chronometrer(
-            [&] { dernier = pdf(Dossier::document(std::make_shared<DataReport>(), Dossier::nomSimulation())); }));
+            [&] { dernier = pdf(Dossier::document(std::make_shared<DataReport>(), DataReport::nomSimulation())); }));
         nuMs.push_back(chronometrer([&] { pdf(nu); }));
     }
     QFile f(QDir(sortie).filePath(QStringLiteral("dossier.pdf")));

@@ -1,8 +1,6 @@
 #include "report/Dossier.h"
 #include "report/RenduEtat.h"
 #include "shell/Action.h"
-#include "storage/Base.h"
-#include "storage/VG.h"
 
 #include <QPainter>
 
@@ -21,18 +19,11 @@ Impression::Document document(std::shared_ptr<DataReport> rapport, const QString
     return d;
 }
 
-QString nomSimulation()
-{
-    const QVariant nom =
-        Sql::valeur(QStringLiteral("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?;"), {VG.PJT_id});
-    return nom.isNull() ? QString() : nom.toString();
-}
-
 bool imprimer(QWidget *parent)
 {
     Impression::Document d;
     if (!Action::executer(parent, Action::Situation::TotauxActif,
-                          [&] { d = document(std::make_shared<DataReport>(), nomSimulation()); }))
+                          [&] { d = document(std::make_shared<DataReport>(), DataReport::nomSimulation()); }))
         return false;
     return Impression::imprimer(parent, d);
 }

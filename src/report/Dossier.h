@@ -20,7 +20,4 @@ bool imprimer(QWidget *parent);
 // in the dossier's order, named `nomPdf` for its PDF file.
 Impression::Document document(std::shared_ptr<DataReport> rapport, const QString &nomPdf);
 
-// The simulation's name (PJT_nom_projet of VG.PJT_id), empty when it has none.
-QString nomSimulation();
-
 } // namespace Dossier

@@ -153,7 +153,7 @@ void TstDossier::enregistrer()
     const QStringList avant = QDir(m_dossier->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     Impression::Document d;
-    VERIFIER_SQL(d = Dossier::document(std::make_shared<DataReport>(), Dossier::nomSimulation()));
+    VERIFIER_SQL(d = Dossier::document(std::make_shared<DataReport>(), DataReport::nomSimulation()));
     QCOMPARE(Impression::enregistrerPdf(nullptr, d), ecrit);
 
     QCOMPARE(m_script.appels.first().genre, Messages::Appel::Fichier);

@@ -392,3 +392,10 @@ QList<const Page *> DataReport::remplir()
     ImprimerPageGarde();
     return {&c_Bilan, &b_Qui2, &b_Qui1, &a_PageGarde};
 }
+
+QString DataReport::nomSimulation()
+{
+    const QVariant nom =
+        Sql::valeur(QStringLiteral("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?;"), {VG.PJT_id});
+    return nom.isNull() ? QString() : nom.toString();
+}

@@ -34,6 +34,10 @@ public:
     // and returns them in that order.
     QList<const Rapport::Page *> remplir();
 
+    // The open simulation's name (PJT_nom_projet of VG.PJT_id), empty when it has none: the
+    // dossier's default PDF file name. Throws ErreurSql.
+    static QString nomSimulation();
+
     // The page layouts, with their fixed captions and the initial captions of their labels.
     static Rapport::Page pageGarde();
     static Rapport::Page qui1();
