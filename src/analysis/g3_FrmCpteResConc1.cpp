@@ -1,5 +1,6 @@
 #include "analysis/g3_FrmCpteResConc1.h"
 #include "analysis/logic/Rentabilite.h"
+#include "report/Graphiques.h"
 #include "shell/Action.h"
 #include "shell/Controles.h"
 #include "storage/VG.h"
@@ -90,6 +91,9 @@ g3_FrmCpteResConc1::g3_FrmCpteResConc1(QWidget *parent) : EcranEtape(7, parent)
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    GraphiqueSeuil = new Graphiques::Vue(this, "GraphiqueSeuil");
+    GraphiqueSeuil->setGeometry(604, 66, 300, 284);
+
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
             CalculSeuil(i);
@@ -113,6 +117,9 @@ void g3_FrmCpteResConc1::CalculSeuil(int entree)
     Action::executer(this, [&] {
         const Rentabilite::Donnees d = Rentabilite::lire(VG.PJT_id, VG.BIL_id, VG.CDR_id);
         afficher(Rentabilite::CalculSeuil(d, entree + 1));
+        Graphiques::DonneesPointMort g = Graphiques::donneesPointMort(d);
+        g.anneeChoisie = entree + 1;
+        GraphiqueSeuil->afficher(g);
     });
 }
 

@@ -9,6 +9,9 @@ class QLabel;
 namespace Rentabilite {
 struct Seuil;
 }
+namespace Graphiques {
+class Vue;
+}
 
 // Step 7, "Mon seuil de rentabilité": for the year chosen in the list, the differential table
 // (turnover, variable costs, margin, fixed charges, result, each with its share of the turnover)
@@ -27,6 +30,8 @@ public:
     QLabel *lblCA, *lblCV, *lblM, *lblCf, *lblRes;
     QLabel *lblPCa, *lblPCV, *lblPM, *lblPCf, *lblPRes;
     QLabel *Label11, *Label10;
+    // The three years' turnover, charges and break-even turnover, the chosen year shaded.
+    Graphiques::Vue *GraphiqueSeuil;
 
     // Works out and shows the year of the list's entry (0, 1, 2 for years 1, 2, 3).
     void CalculSeuil(int entree);

@@ -1,5 +1,6 @@
 #include "treasury/h3_FrmplanTresorerie.h"
 #include "report/Dossier.h"
+#include "report/Graphiques.h"
 #include "shell/Action.h"
 #include "shell/Controles.h"
 #include "storage/VG.h"
@@ -56,6 +57,10 @@ h3_FrmplanTresorerie::h3_FrmplanTresorerie(QWidget *parent) : EcranEtape(11, par
     Imprimer2->setToolTip(QStringLiteral("Imprimer le dossier entier"));
     connect(Imprimer2, &QPushButton::clicked, this, &h3_FrmplanTresorerie::Imprimer2_Click);
 
+    // Right of the dossier buttons, as wide as the last year's column and a half.
+    GraphiqueTresorerie = new Graphiques::Vue(this, "GraphiqueTresorerie");
+    GraphiqueTresorerie->setGeometry(X + largeur - 330, 446, 330, 156);
+
     Imprimer->hide();
     PctApres->hide();
 }
@@ -75,6 +80,7 @@ void h3_FrmplanTresorerie::charger()
         lblAchatsIndetermines->setText(Budgets::texteAchatsIndetermines());
         lblAchatsIndetermines->setVisible(t.achatsIndetermines);
         lblConclusion->setText(t.conclusion);
+        GraphiqueTresorerie->afficher(Graphiques::donneesTresorerie(t));
     });
 }
 

@@ -7,6 +7,9 @@ class QPushButton;
 namespace Controles {
 class GrilleMontants;
 }
+namespace Graphiques {
+class Vue;
+}
 
 // Step 11, "Mon budget de trésorerie", the last of the walk: the treasury of years N to N+2, each
 // year starting from the final treasury of the year before, and a sentence on its balance. Its
@@ -21,6 +24,8 @@ public:
     QLabel *lblAchatsIndetermines;
     QLabel *lblConclusion;
     QPushButton *Imprimer2;
+    // The final treasury of the three years.
+    Graphiques::Vue *GraphiqueTresorerie;
 
     void Imprimer2_Click();
 
