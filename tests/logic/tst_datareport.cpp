@@ -34,6 +34,7 @@ private slots:
     void entrepreneurAbsent();
     void pageGarde();
     void ordreDesPages();
+    void miseEnPage();
 };
 
 void TstDataReport::bilanNeuf()
@@ -280,7 +281,77 @@ void TstDataReport::ordreDesPages()
     }
     QCOMPARE(noms, (QStringList{S("c_Bilan"), S("b_Qui2"), S("b_Qui1"), S("a_PageGarde")}));
     QCOMPARE(titres,
-             (QStringList{S("Bilan prévisionnel"), S("L'entreprise"), S("L'entrepreneur"), S("Page de garde")}));
+             (QStringList{S("Bilan préviosionnel"), S("L'entreprise"), S("L'entrepreneur"), S("Page de garde")}));
+}
+
+void TstDataReport::miseEnPage()
+{
+    // Each page's fixed captions word for word, band by band from the top, with their sizes;
+    // "Age" and the window caption "Bilan préviosionnel" are the program's own texts.
+    struct Fixe {
+        const char *bande, *texte;
+        double points;
+    };
+    const auto profil = [](std::initializer_list<const char *> lignes) {
+        QList<Fixe> l;
+        for (const char *t : lignes)
+            l.append({"Section1", t, 9.75});
+        return l;
+    };
+    QList<Fixe> qui1{{"Section4", "Profil de l'entrepreneur", 21.75}};
+    qui1 += profil({"Nom", "Prénom", "Age", "Sexe", "Situation professionnelle", "Adresse", "Code postal", "Ville",
+                    "Bac +", "Formation", "Expérience professionnelle"});
+    QList<Fixe> qui2{{"Section4", "Profil de l'entreprise", 21.75}};
+    qui2 += profil({"Nom", "Date", "Forme juridique", "Objet social", "Activité", "Adresse", "Code postal", "Ville"});
+    QList<Fixe> bilan{{"Section4", "Bilan prévisionnel de départ", 21.75},
+                      {"Section1", "ACTIF", 18},
+                      {"Section1", "PASSIF", 18}};
+    // Every amount but the financial assets is followed by its "€".
+    for (const char *t : {"Immobilisations", "Incorporelles", "€", "Corporelles", "€", "Financières", "Stock", "€",
+                          "TVA déductibles", "Sur immobilisations", "€", "Sur biens et services", "€", "Trésorerie",
+                          "€", "Capitaux propres", "Capital", "€", "Dettes", "Aides remboursables", "€",
+                          "Montant des emprunts", "€", "Dettes fournisseurs", "€", "CCA", "€", "Total général", "€",
+                          "Total général", "€"})
+        bilan.append({"Section1", t, 8.25});
+    for (const char *t : {"Conclusion", "Somme de l'actif", "€", "Somme du passif", "€"})
+        bilan.append({"Section1", t, 9.75});
+    const struct {
+        Rapport::Page page;
+        const char *nom, *fenetre;
+        QList<Fixe> fixes;
+    } attendus[] = {
+        {DataReport::pageGarde(), "a_PageGarde", "Page de garde",
+         {{"Section2", "Projet ", 12}, {"Section2", "créé le ", 12}, {"Section3", "par ", 12}}},
+        {DataReport::qui1(), "b_Qui1", "L'entrepreneur", qui1},
+        {DataReport::qui2(), "b_Qui2", "L'entreprise", qui2},
+        {DataReport::bilan(), "c_Bilan", "Bilan préviosionnel", bilan},
+    };
+    for (const auto &a : attendus) {
+        QCOMPARE(a.page.nom(), S(a.nom));
+        QCOMPARE(a.page.titreFenetre(), S(a.fenetre));
+        QCOMPARE(a.page.polices().first(), S("Verdana"));
+        QStringList vus, voulus;
+        for (const Fixe &f : a.fixes)
+            voulus << QStringLiteral("%1 « %2 » %3").arg(S(f.bande), S(f.texte)).arg(f.points);
+        for (const Rapport::Bande &b : a.page.bandes())
+            for (const Rapport::Libelle &l : b.libelles) {
+                if (l.nom.startsWith(QStringLiteral("Label")))
+                    vus << QStringLiteral("%1 « %2 » %3").arg(b.nom, l.legende).arg(l.points);
+                else // a value label starts empty, an amount at 0
+                    QCOMPARE(l.legende, a.page.nom() == S("c_Bilan") ? S("0") : QString());
+            }
+        QCOMPARE(vus, voulus);
+        // The report footer is empty on every page, and so is the balance sheet's page header.
+        QVERIFY(a.page.bande(S("Section5")).libelles.isEmpty());
+    }
+    QVERIFY(attendus[3].page.bande(S("Section2")).libelles.isEmpty());
+    QVERIFY(attendus[0].page.bande(S("Section4")).libelles.isEmpty()); // the cover has no report header
+    // Value labels with a size of their own: the company's name on the cover, the totals under
+    // "Conclusion".
+    QCOMPARE(attendus[0].page.libelle(S("Section1"), S("PJT_nom_societe"))->points, 20.25);
+    QCOMPARE(attendus[0].page.libelle(S("Section3"), S("UTI_nom"))->points, 12.0);
+    QCOMPARE(attendus[3].page.libelle(S("Section1"), S("Total_txt2"))->points, 9.75);
+    QCOMPARE(attendus[3].page.libelle(S("Section1"), S("LblMontantK1"))->points, 8.25);
 }
 
 QTEST_GUILESS_MAIN(TstDataReport)
