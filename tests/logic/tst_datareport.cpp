@@ -124,10 +124,15 @@ void TstDataReport::bilanPassifIllisible()
 
 void TstDataReport::bilanActifIllisible()
 {
-    Simulation1 s;
-    VERIFIER_SQL(Sql::executer(QStringLiteral("ALTER TABLE stock RENAME TO stock_ailleurs;")));
-    DataReport r;
-    QVERIFY_THROWS_EXCEPTION(ErreurSql, r.ImprimerBilan());
+    // The assets and the capital of the first year cannot be printed as 0 in silence: the
+    // failure is thrown for the caller to tell.
+    for (const char *table : {"stock", "capital"}) {
+        Simulation1 s;
+        VERIFIER_SQL(s.bilanComplet());
+        VERIFIER_SQL(Sql::executer(QStringLiteral("ALTER TABLE %1 RENAME TO ailleurs;").arg(S(table))));
+        DataReport r;
+        QVERIFY_THROWS_EXCEPTION(ErreurSql, r.ImprimerBilan());
+    }
 }
 
 void TstDataReport::objetSocial_data()

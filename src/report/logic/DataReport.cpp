@@ -272,7 +272,16 @@ void DataReport::ImprimerBilan()
     p.definir(s1, QStringLiteral("Total_txt1"), totalActif);
     p.definir(s1, QStringLiteral("Total_txt2"), p.legende(s1, QStringLiteral("Total_txt1")));
 
-    // Liabilities: a figure that cannot be read stays at 0, and the total adds what was written.
+    // Liabilities. The capital of the first year is read like the assets (a failure is thrown);
+    // after it, a figure that cannot be read stays at 0, and the total adds what was written.
+    const int BIL_id = VG.BIL_id;
+    auto annee = [BIL_id](int TCA_id, int k) -> std::optional<Currency> {
+        if (const auto l = Passif::lireCapital(BIL_id, TCA_id))
+            return l->annee[k];
+        return std::nullopt;
+    };
+    if (const std::optional<Currency> k1 = annee(Passif::CapitalPersonnel, 0))
+        p.definir(s1, QStringLiteral("LblMontantK1"), *k1);
     auto passif = [&](const char *nom, const std::function<std::optional<Currency>()> &lire) {
         try {
             if (const std::optional<Currency> m = lire())
@@ -280,13 +289,6 @@ void DataReport::ImprimerBilan()
         } catch (const ErreurSql &) {
         }
     };
-    const int BIL_id = VG.BIL_id;
-    auto annee = [BIL_id](int TCA_id, int k) -> std::optional<Currency> {
-        if (const auto l = Passif::lireCapital(BIL_id, TCA_id))
-            return l->annee[k];
-        return std::nullopt;
-    };
-    passif("LblMontantK1", [&] { return annee(Passif::CapitalPersonnel, 0); });
     passif("LblMontantCCA", [&] { return annee(Passif::ComptesCourants, 3); });
     passif("LblMontantSub", [&] { return annee(Passif::Subventions, 3); });
     passif("LblMontantEmp", [&] { return std::optional(Emprunt::totalEmprunte(BIL_id)); });

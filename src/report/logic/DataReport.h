@@ -19,8 +19,9 @@ public:
 
     // The opening balance sheet: assets as the assets summary adds them, every figure with its
     // four decimals, the liabilities after them; the totals are the captions read back and added.
-    // A database failure while reading the assets is thrown (ErreurSql); each liability that
-    // cannot be read stays at 0 and the totals add what was written.
+    // A database failure while reading the assets or the capital of the first year is thrown
+    // (ErreurSql); each liability after it that cannot be read stays at 0 and the totals add what
+    // was written.
     void ImprimerBilan();
     // The company and the entrepreneur: a value that cannot be read leaves its label empty, the
     // others are still filled; nothing is thrown for the database.
