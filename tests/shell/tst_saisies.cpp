@@ -71,10 +71,14 @@ template <class T> T *trouver(QWidget *w) { auto *t = qobject_cast<T *>(w); retu
 
 } // namespace
 
+// ctest runs the rows in three processes side by side.
+PARTIES_CTEST(3);
+
 class TstSaisies : public TestFenetre {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init() { PARTIE_OU_PASSER(); }
     void cleanup();
     void textes_data();
     void textes();

@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <csignal>
-#include <QThread>
 
 namespace {
 
@@ -23,10 +22,9 @@ Issue lancer(const QString &base, long limite, int aSupprimer, int tuerApresMs =
     QProcess p;
     p.start(ACTIONS_CRASH, {base, QString::number(limite), QString::number(aSupprimer)});
     p.waitForStarted(5000);
-    if (tuerApresMs >= 0) {
-        QThread::msleep(tuerApresMs);
-        p.kill();                               // SIGKILL from outside
-    }
+    // SIGKILL from outside at that moment, unless it has ended by then.
+    if (tuerApresMs >= 0 && !p.waitForFinished(tuerApresMs))
+        p.kill();
     p.waitForFinished(30000);
     Issue r;
     for (const QByteArray &ligne : p.readAllStandardOutput().split('\n')) {
@@ -38,20 +36,34 @@ Issue lancer(const QString &base, long limite, int aSupprimer, int tuerApresMs =
     return r;
 }
 
-// A file holding one simulation (the one the child deletes), with a stock and a loan.
+// A file holding one simulation (the one the child deletes), with a stock and a loan: made once,
+// and each run starts from a copy of it, with no journal beside it.
 int preparer(const QString &base)
 {
+    static QString modele;
+    static int pjt = 0;
     Base::fermer();                               // a failed check may have left it open
+    if (modele.isEmpty()) {
+        modele = base + QStringLiteral(".modele");
+        QFile::remove(modele);
+        Base::ouvrir(modele);
+        const Simulation::Identifiants a = Simulation::creer(QStringLiteral("A supprimer"), QDate(2026, 1, 2));
+        Sql::executer("INSERT INTO stock (STK_type, STK_nom, STK_montantht, STK_montantttc, STK_BIL_id) VALUES ('1', 'S', 0, 0, ?)", {a.BIL_id});
+        Sql::executer("INSERT INTO emprunt (EMT_DateDep, EMT_montant, EMT_taux, EMT_duree, EMT_BIL_id) VALUES ('2026-01-01', 0, 0, 12, ?)", {a.BIL_id});
+        Base::fermer();
+        pjt = a.PJT_id;
+    }
     QFile::remove(base);
-    Base::ouvrir(base);
-    const Simulation::Identifiants a = Simulation::creer(QStringLiteral("A supprimer"), QDate(2026, 1, 2));
-    Sql::executer("INSERT INTO stock (STK_type, STK_nom, STK_montantht, STK_montantttc, STK_BIL_id) VALUES ('1', 'S', 0, 0, ?)", {a.BIL_id});
-    Sql::executer("INSERT INTO emprunt (EMT_DateDep, EMT_montant, EMT_taux, EMT_duree, EMT_BIL_id) VALUES ('2026-01-01', 0, 0, 12, ?)", {a.BIL_id});
-    Base::fermer();
-    return a.PJT_id;
+    QFile::remove(base + QStringLiteral("-journal"));
+    if (!QFile::copy(modele, base))
+        qFatal("cannot copy %s", qPrintable(modele));
+    return pjt;
 }
 
 } // namespace
+
+// ctest runs the kills in two processes side by side.
+PARTIES_CTEST(2);
 
 class TstCrash : public QObject {
     Q_OBJECT
@@ -240,6 +252,8 @@ void TstCrash::apresChaqueInstruction()
     verifier(base, a, 21, "run to its end");
 
     for (long n = 1; n <= entier.total; ++n) {
+        if (!Parties::aMoi(n))
+            continue;
         a = preparer(base);
         const Issue r = lancer(base, n, a);
         QVERIFY(r.total < 0);                      // it was killed
@@ -252,8 +266,10 @@ void TstCrash::aDesMomentsAuHasard()
     const QString base = m_dossier.filePath("hasard.mdb");
     QRandomGenerator alea(20261213);
     for (int essai = 0; essai < 25; ++essai) {
-        const int a = preparer(base);
         const int ms = int(alea.bounded(60));
+        if (!Parties::aMoi(essai))
+            continue;
+        const int a = preparer(base);
         const Issue r = lancer(base, 0, a, ms);
         verifier(base, a, r.faites, QByteArray("killed after ") + QByteArray::number(ms) + " ms");
     }

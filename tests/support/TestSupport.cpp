@@ -2,6 +2,7 @@
 #include "storage/VG.h"
 
 #include <QCryptographicHash>
+#include <cstdlib>
 #include <QFile>
 
 Currency c(const QString &texte)
@@ -49,3 +50,48 @@ void simulationCourante(const Simulation::Identifiants &ids)
 }
 
 } // namespace Outils
+
+namespace Parties {
+
+namespace {
+
+struct Partie {
+    long k = 0;   // from 0
+    long n = 1;
+};
+
+Partie partie()
+{
+    static const Partie p = [] {
+        Partie r;
+        const QByteArray v = qgetenv("VENTOREL_PARTIE");
+        const QList<QByteArray> kn = v.split('/');
+        bool okK = false, okN = false;
+        if (kn.size() == 2) {
+            r.k = kn[0].toLong(&okK) - 1;
+            r.n = kn[1].toLong(&okN);
+        }
+        if (!v.isEmpty() && !(okK && okN && r.n >= 1 && r.k >= 0 && r.k < r.n))
+            qFatal("VENTOREL_PARTIE=\"%s\": expected k/n", v.constData());
+        if (v.isEmpty())
+            r = Partie();
+        return r;
+    }();
+    return p;
+}
+
+} // namespace
+
+bool aMoi(long i)
+{
+    const Partie p = partie();
+    return i % p.n == p.k;
+}
+
+bool ligneSuivanteAMoi()
+{
+    static long ligne = -1;
+    return aMoi(++ligne);
+}
+
+} // namespace Parties
