@@ -253,7 +253,7 @@ void a1_FrmMDI::nommerSimulation()
     // The caption names the simulation open, however it was opened.
     Simulation::Resume r;
     Action::executer(this, [&] { r = Simulation::resume(VG.PJT_id); });
-    if (r.PJT_id == 0) {
+    if (!r.existe) {
         setWindowTitle(QStringLiteral("Ventorel"));
         return;
     }

@@ -49,11 +49,14 @@ b2_FrmOuvrir::b2_FrmOuvrir(QWidget *parent) : QWidget(parent)
     LstDate->setObjectName(QStringLiteral("LstDate"));
     LstDate->setModel(m_modele);
     LstDate->setModelColumn(1);
+    // Uniform lines: laying out the lines never reads them all, hidden or not.
+    LstDate->setUniformItemSizes(true);
     LstDate->hide();
     LstNom = new QListView(this);
     LstNom->setObjectName(QStringLiteral("LstNom"));
     LstNom->setModel(m_modele);
     LstNom->setModelColumn(2);
+    LstNom->setUniformItemSizes(true);
     LstNom->hide();
 
     CmdValidPjt = new QPushButton(QStringLiteral("Valider"), this);
@@ -110,11 +113,11 @@ void b2_FrmOuvrir::LstPjt_Click()
     LstNom->setCurrentIndex(m_modele->index(i.row(), 2));
 }
 
-int b2_FrmOuvrir::selection() const
+std::optional<int> b2_FrmOuvrir::selection() const
 {
     const QModelIndex i = LstPjt->currentIndex();
     if (!i.isValid() || !LstPjt->selectionModel()->isSelected(i))
-        return 0;
+        return std::nullopt;
     return m_modele->identifiant(i.row());
 }
 
@@ -122,12 +125,13 @@ void b2_FrmOuvrir::CmdValidPjt_Click()
 {
     if (m_ouverte)
         return;
-    const int pjt = selection();
-    if (pjt == 0) {
+    const std::optional<int> choisie = selection();
+    if (!choisie) {
         Messages::information(a1_FrmMDI::instance(), QStringLiteral("Attention !"),
                               QStringLiteral("Veuillez sélectionner un projet."), Messages::Icone::Avertissement);
         return;
     }
+    const int pjt = *choisie;
     // Values another tool wrote into the simulation would be misread: named first, and put back
     // to 0 only when the user agrees; otherwise the simulation stays closed.
     std::vector<Verification::Valeur> etrangeres;
@@ -161,11 +165,12 @@ void b2_FrmOuvrir::CmdValidPjt_Click()
 void b2_FrmOuvrir::CmdSupprPjt_Click()
 {
     QWidget *mdi = a1_FrmMDI::instance();
-    const int pjt = selection();
-    if (pjt == 0) {
+    const std::optional<int> choisie = selection();
+    if (!choisie) {
         Messages::information(mdi, QStringLiteral("Message"), QStringLiteral("Il faut remplir tous les champs."));
         return;
     }
+    const int pjt = *choisie;
     if (!Messages::question(mdi, QStringLiteral("Message :"),
                             QStringLiteral("Voulez-vous vraiment supprimer ce projet et l'ensemble de ses enregistrements ?"),
                             Messages::Icone::Information, Messages::Defaut::Non)) {

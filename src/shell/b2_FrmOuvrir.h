@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QListView;
@@ -40,6 +41,7 @@ private:
     // A simulation was opened from this list, which is on its way out: a double click also
     // activates its line, and that second call must not open the simulation again.
     bool m_ouverte = false;
-    // The simulation of the selected line (each line keeps its own PJT_id), 0 when none.
-    int selection() const;
+    // The simulation of the selected line (each line keeps its own PJT_id, which may be 0 or
+    // below in a file another tool wrote), none when no line is selected.
+    std::optional<int> selection() const;
 };

@@ -594,23 +594,77 @@ void TstNavigation::listeSansSelectionEtLignesSansNom()
     QCOMPARE(l->modele()->rowCount(), 0);
 }
 
+namespace {
+// Reads of the simulation list's lines, counted through the statement watch.
+int g_pagesLues = 0;
+void compterPages(const QString &sql)
+{
+    if (sql.startsWith(QLatin1String("SELECT PJT_id, PJT_date_projet, PJT_nom_projet FROM projet ORDER BY")))
+        ++g_pagesLues;
+}
+} // namespace
+
 void TstNavigation::listeParPages()
 {
-    // 450 simulations: the list reads the first page, then the next ones as it is scrolled.
+    // 450 simulations S1..S450, plus two another tool wrote with ids 0 and -3, which come first.
     for (int i = 1; i <= 450; ++i)
         Simulation::creer(QStringLiteral("S%1").arg(i), QDate(2026, 1, 1 + i % 28));
+    Sql::executer("INSERT INTO projet (PJT_id, PJT_nom_projet, PJT_date_projet) VALUES (0, 'Zero', '2026-02-01'), "
+                  "(-3, 'Moins trois', '2026-02-02')");
+    g_pagesLues = 0;
+    Sql::surveiller(compterPages);
     m_w->depart()->CmdOpenPjt->click();
+    QApplication::processEvents();
     b2_FrmOuvrir *l = m_w->liste();
-    QCOMPARE(l->modele()->rowCount(), ModeleSimulations::TaillePage);
-    while (l->modele()->canFetchMore(QModelIndex()))
-        l->modele()->fetchMore(QModelIndex());
-    QCOMPARE(l->modele()->rowCount(), 450);
-    QCOMPARE(l->modele()->index(449, 2).data().toString(), QStringLiteral("S450"));
-    QCOMPARE(l->modele()->index(200, 0).data().toString(), QStringLiteral("06/01/2026    S201")); // 201 % 28 = 5: 1 January + 5 days
-    l->LstPjt->setCurrentIndex(l->modele()->index(300, 0));
+    // Every line is counted at once; only the page shown is read, and the last one, which the
+    // view reads to size its lines.
+    QCOMPARE(l->modele()->rowCount(), 452);
+    QVERIFY(g_pagesLues <= 2);
+    QCOMPARE(l->modele()->index(0, 2).data().toString(), QStringLiteral("Moins trois"));
+    QCOMPARE(l->modele()->index(1, 0).data().toString(), QStringLiteral("01/02/2026    Zero"));
+    QCOMPARE(l->modele()->index(2, 2).data().toString(), QStringLiteral("S1"));
+
+    // End: the last simulation in one press, its page read alone (not the one between).
+    l->LstPjt->setFocus();
+    l->LstPjt->setCurrentIndex(l->modele()->index(0, 0));
+    QTest::keyClick(l->LstPjt, Qt::Key_End);
+    QApplication::processEvents();
+    QCOMPARE(l->LstPjt->currentIndex().row(), 451);
+    QCOMPARE(l->LstPjt->currentIndex().data().toString(), QStringLiteral("03/01/2026    S450"));  // 450 % 28 = 2: 1 January + 2 days
+    QCOMPARE(g_pagesLues, 2);
+    // Row 202 is S201, on the middle page, read only now: 201 % 28 = 5, 1 January + 5 days.
+    QCOMPARE(l->modele()->index(202, 0).data().toString(), QStringLiteral("06/01/2026    S201"));
+    QCOMPARE(g_pagesLues, 3);
+    Sql::surveiller(nullptr);
+
+    // The last line opens its simulation; so does the one whose id is 0.
     l->CmdValidPjt->click();
     QApplication::processEvents();
-    QCOMPARE(Sql::valeur("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?", {VG.PJT_id}).toString(), QStringLiteral("S301"));
+    QCOMPARE(Sql::valeur("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?", {VG.PJT_id}).toString(), QStringLiteral("S450"));
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Projet S450, créé le 03/01/2026"));
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    m_w->depart()->CmdOpenPjt->click();
+    QApplication::processEvents();
+    l = m_w->liste();
+    l->LstPjt->setCurrentIndex(l->modele()->index(1, 0));
+    l->CmdValidPjt->click();
+    QApplication::processEvents();
+    QVERIFY(m_w->barre());
+    QCOMPARE(VG.PJT_id, 0);
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Projet Zero, créé le 01/02/2026"));
+
+    // The one whose id is -3 is deleted from the list like any other.
+    m_w->barre()->Command1_Click();
+    QApplication::processEvents();
+    m_w->depart()->CmdOpenPjt->click();
+    QApplication::processEvents();
+    l = m_w->liste();
+    l->LstPjt->setCurrentIndex(l->modele()->index(0, 0));
+    m_script.reponses << true;
+    l->CmdSupprPjt->click();
+    QCOMPARE(Outils::compter("projet", "PJT_id", -3), 0);
+    QCOMPARE(l->modele()->rowCount(), 451);
 }
 
 void TstNavigation::listeIllisible_data()
@@ -640,7 +694,8 @@ void TstNavigation::listeIllisible()
     b2_FrmOuvrir *l = m_w->liste();
     QVERIFY(l);
     if (quand == QLatin1String("defilement")) {
-        QCOMPARE(l->modele()->rowCount(), ModeleSimulations::TaillePage);
+        QCOMPARE(l->modele()->rowCount(), 450);
+        QVERIFY(l->modele()->identifiant(ModeleSimulations::TaillePage - 1));
         casser();
     }
     // The view asks for more each time it reaches the bottom, from the event loop: the failure
@@ -659,8 +714,9 @@ void TstNavigation::listeIllisible()
     }
     QCOMPARE(rapports, 1);
     QCOMPARE(m_script.appels.size(), 1);
-    QVERIFY(!l->modele()->canFetchMore(QModelIndex()));
-    QCOMPARE(l->modele()->rowCount(), lignesLues);
+    // Nothing was read past the lines read before; with nothing read, no line is listed.
+    QVERIFY(!l->modele()->identifiant(449));
+    QCOMPARE(l->modele()->rowCount(), lignesLues == 0 ? 0 : 450);
 
     // The list stays usable: with the table back, a line read before opens its simulation, or
     // with nothing read, Valider asks for a line.

@@ -77,15 +77,17 @@ Resume resume(int PJT_id)
                                 {PJT_id});
     if (!q.next())
         return {};
-    return {q.value(0).toInt(), Base::date(q.value(1)), q.value(2).isNull() ? QString() : q.value(2).toString()};
+    return {true, q.value(0).toInt(), Base::date(q.value(1)), q.value(2).isNull() ? QString() : q.value(2).toString()};
 }
 
 Contexte charger(int PJT_id)
 {
     Contexte c;
-    c.PJT_id = Sql::valeur(QStringLiteral("SELECT PJT_id FROM projet WHERE PJT_id = ?;"), {PJT_id}).toInt();
-    if (c.PJT_id == 0)
+    const QVariant id = Sql::valeur(QStringLiteral("SELECT PJT_id FROM projet WHERE PJT_id = ?;"), {PJT_id});
+    if (!id.isValid())
         return c;
+    c.existe = true;
+    c.PJT_id = id.toInt();
     c.UTI_id = Sql::valeur(QStringLiteral("SELECT PJT_UTI_id FROM projet WHERE PJT_id = ?;"), {PJT_id}).toInt();
     c.BIL_id = Sql::valeur(QStringLiteral("SELECT min(BIL_id) FROM bilan WHERE BIL_PJT_id = ?;"), {PJT_id}).toInt();
     const QVariant cdr = Sql::valeur(QStringLiteral("SELECT max(CDR_id) FROM compte_resultat WHERE CDR_PJT_id = ?;"), {PJT_id});
@@ -98,7 +100,7 @@ Contexte charger(int PJT_id)
 bool ouvrirContexte(int PJT_id)
 {
     const Contexte c = charger(PJT_id);
-    if (c.PJT_id == 0)
+    if (!c.existe)
         return false;
     VG.PJT_id = c.PJT_id;
     VG.BIL_id = c.BIL_id;

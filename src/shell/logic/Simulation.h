@@ -35,17 +35,21 @@ namespace Simulation {
 
 // A simulation's name and date, as the window caption shows them.
 struct Resume {
+    bool existe = false;
     int PJT_id = 0;
     QDate date;          // invalid when the row has none
     QString nom;         // null when the row has none
 };
 
-// One simulation's name and date; PJT_id 0 when it does not exist.
+// One simulation's name and date; `existe` false when it does not exist.
 Resume resume(int PJT_id);
 
 // The five identifiers of VG for a simulation: balance sheet, year-1 income statement,
 // entrepreneur (0 when none) and personal-capital row (0 when none).
+// `existe` false when the simulation does not exist (its id may be 0 or below in a file another
+// tool wrote).
 struct Contexte {
+    bool existe = false;
     int PJT_id = 0, BIL_id = 0, CDR_id = 0, UTI_id = 0, CAP_id = 0;
 };
 Contexte charger(int PJT_id);
