@@ -12,6 +12,8 @@ Impression::Document document(std::shared_ptr<DataReport> rapport, const QString
     Impression::Document d;
     d.titre = QStringLiteral("Dossier %1").arg(nomPdf).trimmed();
     d.pages = int(pages.size());
+    for (const Rapport::Page *p : pages)
+        d.titresPages << p->titreFenetre();
     d.nomPdf = nomPdf.isEmpty() ? QStringLiteral("Dossier") : nomPdf;
     d.dessiner = [rapport, pages](QPainter &peintre, int page, const QRectF &zone) {
         Rapport::dessiner(*pages.at(page), peintre, zone);

@@ -17,7 +17,8 @@ namespace Dossier {
 bool imprimer(QWidget *parent);
 
 // Fills the four pages of `rapport` (DataReport::remplir) and makes them a document of four pages
-// in the dossier's order, named `nomPdf` for its PDF file.
+// in the dossier's order, named `nomPdf` for its PDF file; the preview takes the window caption of
+// the page it shows.
 Impression::Document document(std::shared_ptr<DataReport> rapport, const QString &nomPdf);
 
 } // namespace Dossier

@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScrollBar>
+#include <QLineEdit>
+#include <QAction>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -64,6 +68,25 @@ bool imprimer(QWidget *parent, const Document &document)
     imprimante.setPageOrientation(QPageLayout::Portrait);
     QPrintPreviewDialog apercu(&imprimante, parent);
     apercu.setWindowTitle(document.titre);
+    // Pages with titles of their own: the window is titled after the page shown, whichever way
+    // the user moved to it (scrolling, the page buttons, the page number typed).
+    if (document.titresPages.size() == document.pages) {
+        if (auto *vue = apercu.findChild<QPrintPreviewWidget *>()) {
+            apercu.setWindowTitle(document.titresPages.first());
+            const auto titrer = [&document, &apercu, vue] {
+                const int page = vue->currentPage() - 1;
+                if (page >= 0 && page < document.titresPages.size())
+                    apercu.setWindowTitle(document.titresPages.at(page));
+            };
+            QObject::connect(vue, &QPrintPreviewWidget::previewChanged, &apercu, titrer);
+            for (const QScrollBar *barre : vue->findChildren<QScrollBar *>())
+                QObject::connect(barre, &QScrollBar::valueChanged, &apercu, titrer);
+            for (const QAction *action : apercu.findChildren<QAction *>())
+                QObject::connect(action, &QAction::triggered, &apercu, titrer);
+            for (const QLineEdit *saisie : apercu.findChildren<QLineEdit *>())
+                QObject::connect(saisie, &QLineEdit::editingFinished, &apercu, titrer);
+        }
+    }
     // Large enough to read a page: most of the screen rather than the dialog's small default size.
     if (const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QRect libre = ecran->availableGeometry();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,8 @@ namespace Impression {
 struct Document {
     QString titre;          // title of the preview window and name of the job for the printer
     int pages = 0;
+    // When there is one a page, the preview's title while that page is shown, in place of `titre`.
+    QStringList titresPages;
     // Draws page `page` (from 0). `zone` is the printable area of the page in the painter's
     // coordinates (device pixels, origin at the top-left margin); the painter is fresh for each page.
     std::function<void(QPainter &peintre, int page, const QRectF &zone)> dessiner;

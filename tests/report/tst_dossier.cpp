@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -199,19 +200,28 @@ void TstDossier::nomPropose()
 
 void TstDossier::apercu()
 {
-    // The real preview: it offers "Enregistrer en PDF…" proposing the simulation's name.
+    // The real preview: titled after the page shown, it offers "Enregistrer en PDF…" proposing
+    // the simulation's name.
     Impression::installer(nullptr);
     Simulation1 s(S("Épicerie fine"));
     VERIFIER_SQL(remplirTout(s));
     const QString cible = m_dossier->filePath(S("apercu.pdf"));
     m_script.fichiers << cible;
-    QString titre;
+    QStringList titres;
     bool action = false;
     QTimer::singleShot(0, [&] {
         auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
         if (!apercu)
             return;
-        titre = apercu->windowTitle();
+        titres << apercu->windowTitle();
+        // To the last page by its button, back one, on by one (Qt's own texts: no translation
+        // is loaded here).
+        for (const char *bouton : {"Last page", "Previous page", "Next page"}) {
+            for (QAction *a : apercu->findChildren<QAction *>())
+                if (a->text() == S(bouton))
+                    a->trigger();
+            titres << apercu->windowTitle();
+        }
         if (auto *a = apercu->findChild<QAction *>(S("EnregistrerPdf"))) {
             action = a->text() == S("Enregistrer en PDF…");
             a->trigger();
@@ -219,7 +229,7 @@ void TstDossier::apercu()
         apercu->reject();
     });
     QVERIFY(Dossier::imprimer(nullptr));
-    QCOMPARE(titre, S("Dossier Épicerie fine"));
+    QCOMPARE(titres, (QStringList{S("Bilan préviosionnel"), S("Page de garde"), S("L'entrepreneur"), S("Page de garde")}));
     QVERIFY(action);
     QCOMPARE(m_script.appels.size(), 2);
     QCOMPARE(QFileInfo(m_script.appels[0].texte).fileName(), S("Épicerie fine.pdf"));
