@@ -69,22 +69,38 @@ QString horsType(const QString &table, const Schema::Colonne &c)
 
 std::vector<Valeur> horsColonne(int PJT_id)
 {
+    // One statement a table: for each checked column its test and its value, on the rows where
+    // any test holds; the values are then given column by column, each in row order.
     std::vector<Valeur> r;
     for (const Schema::Table &t : Schema::tables()) {
         const QString cond = condition(t);
         if (cond.isEmpty())
             continue;                  // the reference tables, which belong to no simulation
         const QString table = QLatin1String(t.nom);
+        QStringList colonnes, champs, tests;
         for (const Schema::Colonne &c : t.colonnes) {
             const QString test = horsType(table, c);
             if (test.isEmpty())
                 continue;
-            QSqlQuery q = Sql::executer(QStringLiteral("SELECT rowid, [%1] FROM [%2] WHERE (%3) AND (%4) ORDER BY rowid")
-                                            .arg(QLatin1String(c.nom), table, cond, test),
-                                        {PJT_id});
-            while (q.next())
-                r.push_back({table, QLatin1String(c.nom), q.value(0).toLongLong(), q.value(1)});
+            colonnes << QLatin1String(c.nom);
+            champs << QStringLiteral("(%1) IS 1, [%2]").arg(test, QLatin1String(c.nom));
+            tests << QStringLiteral("(%1)").arg(test);
         }
+        if (colonnes.isEmpty())
+            continue;
+        QSqlQuery q = Sql::executer(QStringLiteral("SELECT rowid, %1 FROM [%2] WHERE (%3) AND (%4) ORDER BY rowid")
+                                        .arg(champs.join(QStringLiteral(", ")), table, cond,
+                                             tests.join(QStringLiteral(" OR "))),
+                                    {PJT_id});
+        std::vector<std::vector<Valeur>> parColonne(colonnes.size());
+        while (q.next()) {
+            const qint64 ligne = q.value(0).toLongLong();
+            for (int i = 0; i < colonnes.size(); ++i)
+                if (q.value(1 + 2 * i).toInt() == 1)
+                    parColonne[i].push_back({table, colonnes[i], ligne, q.value(2 + 2 * i)});
+        }
+        for (const std::vector<Valeur> &v : parColonne)
+            r.insert(r.end(), v.begin(), v.end());
     }
     return r;
 }
