@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace Images {
 
@@ -33,9 +34,7 @@ void dessinerMarque(QPainter &p, const QRectF &r)
     p.restore();
 }
 
-} // namespace
-
-QPixmap logo(const QSize &taille)
+QPixmap dessinerLogo(const QSize &taille)
 {
     QPixmap pm(taille);
     pm.fill(Fond);   // the window behind the rounded corners is square
@@ -69,7 +68,7 @@ QPixmap logo(const QSize &taille)
     return pm;
 }
 
-QPixmap information(int cote)
+QPixmap dessinerInformation(int cote)
 {
     QPixmap pm(cote, cote);
     pm.fill(Qt::transparent);
@@ -85,7 +84,7 @@ QPixmap information(int cote)
     return pm;
 }
 
-QIcon icone()
+QPixmap dessinerIcone()
 {
     QPixmap pm(64, 64);
     pm.fill(Qt::transparent);
@@ -96,10 +95,10 @@ QIcon icone()
     p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
     dessinerMarque(p, QRectF(10, 10, 44, 44));
     p.end();
-    return QIcon(pm);
+    return pm;
 }
 
-QPixmap bouton(Bouton genre, int cote)
+QPixmap dessinerBouton(Bouton genre, int cote)
 {
     QPixmap pm(cote, cote);
     pm.fill(Qt::transparent);
@@ -146,11 +145,7 @@ QPixmap bouton(Bouton genre, int cote)
     return pm;
 }
 
-} // namespace Images
-
-namespace Images {
-
-QPixmap puce(Puce genre, int cote)
+QPixmap dessinerPuce(Puce genre, int cote)
 {
     QPixmap pm(cote, cote);
     pm.fill(Qt::transparent);
@@ -179,7 +174,7 @@ QPixmap puce(Puce genre, int cote)
     return pm;
 }
 
-QPixmap titreBarre(const QSize &taille)
+QPixmap dessinerTitreBarre(const QSize &taille)
 {
     QPixmap pm(taille);
     pm.fill(Qt::transparent);
@@ -194,6 +189,54 @@ QPixmap titreBarre(const QSize &taille)
     p.setPen(Qt::white);
     p.drawText(QRectF(h * 0.95, 0, taille.width() - h, h), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Ventorel"));
     return pm;
+}
+
+// A picture is drawn once for each size: the screens opened later take it from the cache.
+template <class Dessin> QPixmap enCache(const QString &cle, Dessin dessiner)
+{
+    QPixmap pm;
+    if (!QPixmapCache::find(cle, &pm)) {
+        pm = dessiner();
+        QPixmapCache::insert(cle, pm);
+    }
+    return pm;
+}
+
+QString cle(const char *nom, int genre, const QSize &taille)
+{
+    return QStringLiteral("Images::%1:%2:%3x%4").arg(QLatin1String(nom)).arg(genre).arg(taille.width()).arg(taille.height());
+}
+
+} // namespace
+
+QPixmap logo(const QSize &taille)
+{
+    return enCache(cle("logo", 0, taille), [&] { return dessinerLogo(taille); });
+}
+
+QIcon icone()
+{
+    return QIcon(enCache(cle("icone", 0, QSize(64, 64)), [] { return dessinerIcone(); }));
+}
+
+QPixmap information(int cote)
+{
+    return enCache(cle("information", 0, QSize(cote, cote)), [&] { return dessinerInformation(cote); });
+}
+
+QPixmap bouton(Bouton genre, int cote)
+{
+    return enCache(cle("bouton", int(genre), QSize(cote, cote)), [&] { return dessinerBouton(genre, cote); });
+}
+
+QPixmap puce(Puce genre, int cote)
+{
+    return enCache(cle("puce", int(genre), QSize(cote, cote)), [&] { return dessinerPuce(genre, cote); });
+}
+
+QPixmap titreBarre(const QSize &taille)
+{
+    return enCache(cle("titreBarre", 0, taille), [&] { return dessinerTitreBarre(taille); });
 }
 
 } // namespace Images
