@@ -92,7 +92,8 @@ g3_FrmCpteResConc1::g3_FrmCpteResConc1(QWidget *parent) : EcranEtape(7, parent)
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     GraphiqueSeuil = new Graphiques::Vue(this, "GraphiqueSeuil");
-    GraphiqueSeuil->setGeometry(604, 66, 300, 284);
+    // Beside the table, within the width of the screen at 125 %.
+    GraphiqueSeuil->setGeometry(600, 66, 270, 284);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)

@@ -160,8 +160,12 @@ void tresorerie(QPainter &p, const QRectF &zone, const DonneesTresorerie &d)
     m.tenir(plusLarge, creneau * 0.96);
     const double h = m.hauteur();
 
+    // Room for an amount over the highest bar and, when a year is negative, under the lowest.
+    const bool unNegatif =
+        std::any_of(d.tresorerie.begin(), d.tresorerie.end(), [](Currency c) { return c < Currency(); });
     const QRectF annees(z.left(), z.bottom() - h * 1.2, z.width(), h * 1.2);
-    const QRectF trace(z.left(), z.top() + h * 1.1, z.width(), annees.top() - z.top() - h * 2.2);
+    const double dessous = unNegatif ? h * 1.1 : h * 0.1;
+    const QRectF trace(z.left(), z.top() + h * 1.1, z.width(), annees.top() - z.top() - h * 1.1 - dessous);
     if (trace.height() <= 0) {
         p.restore();
         return;
@@ -228,9 +232,12 @@ void pointMort(QPainter &p, const QRectF &zone, const DonneesPointMort &d)
     }
     const double gauche = std::max(anneeLarge, m.largeur(d.annees[0])) + 6 * m.u;
     m.tenir(montantLarge, (z.width() - gauche) * 0.5);
+    // Measured in bold, as the chosen year is written.
+    m.gras(true);
     anneeLarge = 0;
     for (const QString &t : d.annees)
         anneeLarge = std::max(anneeLarge, m.largeur(t));
+    m.gras(false);
     const double h = m.hauteur();
 
     const QRectF legende(z.left(), z.bottom() - 2.3 * h, z.width(), 2.3 * h);
@@ -270,14 +277,12 @@ void pointMort(QPainter &p, const QRectF &zone, const DonneesPointMort &d)
                    d.annees[i]);
         m.gras(false);
 
-        auto etiquette = [&](const QRectF &r, const QString &texte, bool surFond) {
-            const double l = m.largeur(texte) + 4 * m.u;
-            QRectF place(r.right() + 2 * m.u, r.top(), l, r.height());
-            bool dedans = false;
-            if (place.right() > trace.right()) {
-                place.moveRight(r.right() - 2 * m.u);
-                dedans = surFond;
-            }
+        // The turnover's amount inside its bar, at its start, away from the break-even line that
+        // usually lies near its end; after the bar when the bar is too short to hold it.
+        auto etiquette = [&](const QRectF &r, const QString &texte) {
+            const double l = m.largeur(texte) + 6 * m.u;
+            const bool dedans = r.width() >= l;
+            const QRectF place(dedans ? r.left() : r.right() + 2 * m.u, r.top(), l, r.height());
             p.setPen(dedans ? Qt::white : Encre);
             p.drawText(place, Qt::AlignCenter, texte);
         };
@@ -285,7 +290,7 @@ void pointMort(QPainter &p, const QRectF &zone, const DonneesPointMort &d)
         if (d.CA[i].connue) {
             const QRectF r(QPointF(x0, yCA), QPointF(x(d.CA[i].montant.toDouble()), yCA + epaisseur));
             barre(p, r, Bleu, m.u);
-            etiquette(r.normalized(), euros(d.CA[i].montant), true);
+            etiquette(r.normalized(), euros(d.CA[i].montant));
         }
         const double cv = d.CV[i].connue ? d.CV[i].montant.toDouble() : 0;
         if (d.CV[i].connue)

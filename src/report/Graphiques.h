@@ -43,13 +43,15 @@ public:
     void afficher(const DonneesPointMort &d);
     void afficher(const DonneesRepartition &d);
     void vider();
-    bool estVide() const { return m_donnees.index() == 0; }
+    using Donnees = std::variant<std::monostate, DonneesTresorerie, DonneesPointMort, DonneesRepartition>;
+    // What the chart shows (nothing yet: std::monostate).
+    const Donnees &donnees() const { return m_donnees; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::variant<std::monostate, DonneesTresorerie, DonneesPointMort, DonneesRepartition> m_donnees;
+    Donnees m_donnees;
 };
 
 } // namespace Graphiques

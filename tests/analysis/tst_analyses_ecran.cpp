@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "analysis/g3_FrmCpteResConc1.h"
 #include "analysis/g4_FrmCpteResConc2.h"
+#include "report/Graphiques.h"
 #include "shell/Messages.h"
 #include "shell/a1_FrmMDI.h"
 #include "shell/a3_FrmLaBarAKo.h"
@@ -110,6 +111,19 @@ void TstAnalysesEcran::seuilParAnnee()
                                     "64,38", "59,90", "4,48"}));
     QVERIFY(texte(e->Label10).contains(QStringLiteral("94 141,55 euros")));
     QVERIFY(p.script.appels.isEmpty());
+
+    // The chart beside the table: the three years, the one chosen shaded, over no other control.
+    const auto *g = std::get_if<Graphiques::DonneesPointMort>(&e->GraphiqueSeuil->donnees());
+    QVERIFY(g);
+    QCOMPARE(g->anneeChoisie, 3);
+    QCOMPARE(g->SR[1], Graphiques::Valeur::de(c("93101.15")));
+    QCOMPARE(g->CA[2], Graphiques::Valeur::de(c("101178")));
+    QVERIFY(e->GraphiqueSeuil->isVisible());
+    for (const QWidget *w : e->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w == e->GraphiqueSeuil || !w->isVisible() || !w->geometry().intersects(e->GraphiqueSeuil->geometry()),
+                 qPrintable(w->objectName()));
+    QTest::keyClick(e->Combo1, Qt::Key_Up);
+    QCOMPARE(std::get<Graphiques::DonneesPointMort>(e->GraphiqueSeuil->donnees()).anneeChoisie, 2);
 }
 
 // A chosen year without turnover refreshes its turnover, costs and fixed charges; the margin,

@@ -8,7 +8,12 @@
 #include "storage/VG.h"
 
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
@@ -97,6 +102,7 @@ private slots:
     void resteDansLaZone_data();
     void resteDansLaZone();
     void zonesExtremes();
+    void pdfEnTexte();
 };
 
 // The full simulation of tests/support/SimulationRentable.h.
@@ -274,6 +280,35 @@ void TstGraphiques::zonesExtremes()
     }
     p.end();
     QVERIFY(boite(image, couleurNegative()).isNull());
+}
+
+// In a PDF at the printer's resolution, through a painter scaled to millimetres as a page layout
+// may use, the captions and amounts are text (read back by pdftotext), whole.
+void TstGraphiques::pdfEnTexte()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("graphiques.pdf"));
+    {
+        QPdfWriter pdf(chemin);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(1200);
+        QPainter p(&pdf);
+        p.scale(1200 / 25.4, 1200 / 25.4); // millimetres
+        tresorerie(p, QRectF(20, 20, 170, 70), tresorerie("17572", "-4894.13", "1317.30"));
+        pointMort(p, QRectF(20, 100, 170, 90), pointMort("87600", "31200", "56204.97", "87301.91"));
+        repartitionCharges(p, QRectF(20, 200, 170, 70), repartition({"31200", "505"}, "90404"));
+    }
+    QProcess outil;
+    outil.start(pdftotext, {chemin, QStringLiteral("-")});
+    QVERIFY(outil.waitForFinished(30000));
+    const QString texte = QString::fromUtf8(outil.readAllStandardOutput()).replace(QChar(0x202F), QLatin1Char(' '));
+    for (const char *attendu :
+         {"17 572,00 €", "-4 894,13 €", "1 317,30 €", "Année N+2", "87 600,00 €", "Seuil : 87 301,91 €",
+          "Catégorie de charges numéro 2", "505,00 €", "Total des charges : 90 404,00 €"})
+        QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
 }
 
 QTEST_MAIN(TstGraphiques)

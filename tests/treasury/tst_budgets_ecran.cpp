@@ -4,6 +4,7 @@
 #include "BudgetsFixture.h"
 #include "TestFenetre.h"
 #include "core/Nombres.h"
+#include "report/Graphiques.h"
 #include "shell/logic/Navigation.h"
 #include "storage/VG.h"
 #include "treasury/h1_FrmplanTresorerie.h"
@@ -164,6 +165,14 @@ void TstBudgetsEcran::troisEtapes()
     ligne("lblEAC", "1100", "3900", "3400");
     ligne("Tfinale", "17572", "29202", "44177");
     QCOMPARE(t->lblConclusion->text(), Budgets::texteEquilibre() + Budgets::texteTroisMois());
+    // The chart of the final treasury, over no other control.
+    const auto *g = std::get_if<Graphiques::DonneesTresorerie>(&t->GraphiqueTresorerie->donnees());
+    QVERIFY(g && t->GraphiqueTresorerie->isVisible());
+    QCOMPARE(g->tresorerie[2], c("44177"));
+    for (const QWidget *w : t->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w == t->GraphiqueTresorerie || !w->isVisible()
+                     || !w->geometry().intersects(t->GraphiqueTresorerie->geometry()),
+                 qPrintable(w->objectName()));
 
     // The print button prints the dossier's four pages, the screen staying open.
     m_script.appels.clear();
