@@ -491,7 +491,7 @@ void TstCharges::clotureAvecEmprunt()
 void TstCharges::amortissementsListes()
 {
     VERIFIER_SQL({
-        QCOMPARE(int(Amortissements::natures().size()), 7);
+        QCOMPARE(int(Amortissements::natures().size()), 9);
         QVERIFY(Amortissements::lister(m_ids.BIL_id).empty());
         // Assets of 0 are not listed, nor a kind that is not depreciated ("Logiciels").
         fixerImmo(m_ids.BIL_id, QStringLiteral("Materiel"), "10000");
@@ -507,6 +507,14 @@ void TstCharges::amortissementsListes()
         QCOMPARE(l[2].periode, 1);
         // Period 1 (never changed): the whole amounts, 800 + 10000 + 15000 = 25800.
         QCOMPARE(Amortissements::total(l), c("25800"));
+        // The vehicle renamed by the choice of its kind in the assets dialog is still depreciated.
+        for (const QString &nom : {QStringLiteral("Véhicule utilitaire"), QStringLiteral("Véhicule de tourisme")}) {
+            ecrire(QStringLiteral("UPDATE immo SET IMO_nom = ? WHERE IMO_id = ?;"), {nom, l[2].IMO_id});
+            const std::vector<Amortissements::Bien> v = Amortissements::lister(m_ids.BIL_id);
+            QCOMPARE(int(v.size()), 3);
+            QCOMPARE(v[2].nom, nom);
+            QCOMPARE(Amortissements::total(v), c("25800"));
+        }
         // Another simulation's assets stay out.
         const Simulation::Identifiants autre = Simulation::creer(QStringLiteral("Autre"), QDate(2026, 1, 1));
         QVERIFY(Amortissements::lister(autre.BIL_id).empty());

@@ -45,22 +45,31 @@ __int128 sommeExacteEnDixMilliemes(const std::vector<Bien> &biens)
 const std::vector<QString> &natures()
 {
     // "Frais d établissement" with a blank, "Materiel" without accent: the names of the lines
-    // created with every simulation.
+    // created with every simulation. The vehicle line is renamed after the kind of vehicle the
+    // user picks in the tangible-assets dialog, and stays depreciable under either name.
     static const std::vector<QString> n = {
         QStringLiteral("Frais d établissement"), QStringLiteral("Terrain"),  QStringLiteral("Constructions"),
         QStringLiteral("Materiel"),              QStringLiteral("Mobilier"), QStringLiteral("Materiel informatique"),
-        QStringLiteral("Véhicule"),
+        QStringLiteral("Véhicule"),              QStringLiteral("Véhicule de tourisme"),
+        QStringLiteral("Véhicule utilitaire"),
     };
     return n;
 }
 
 std::vector<Bien> lister(int BIL_id)
 {
+    QVariantList valeurs;
+    QStringList marques;
+    for (const QString &nom : natures()) {
+        valeurs << nom;
+        marques << QStringLiteral("?");
+    }
+    valeurs << BIL_id;
     QSqlQuery q = Sql::executer(QStringLiteral("SELECT IMO_id, IMO_nom, IMO_montantht, IMO_taux FROM immo "
-                                               "WHERE IMO_nom IN (?, ?, ?, ?, ?, ?, ?) AND IMO_montantht <> 0 "
-                                               "AND IMO_BIL_id = ? ORDER BY IMO_id;"),
-                                {natures()[0], natures()[1], natures()[2], natures()[3], natures()[4], natures()[5],
-                                 natures()[6], BIL_id});
+                                               "WHERE IMO_nom IN (%1) AND IMO_montantht <> 0 "
+                                               "AND IMO_BIL_id = ? ORDER BY IMO_id;")
+                                    .arg(marques.join(QStringLiteral(", "))),
+                                valeurs);
     std::vector<Bien> l;
     while (q.next()) {
         Bien b;
