@@ -4,6 +4,18 @@
 #include <QString>
 #include <QTest>
 
+// Keys typed one by one into the widget, accented letters included (QTest::keyClicks knows only
+// ASCII).
+inline void frapper(QWidget *w, const QString &texte)
+{
+    for (const QChar ch : texte) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(w, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
 // Replaces the box's text as the user would: select everything, then type (an empty text erases).
 inline void taper(QLineEdit *z, const QString &texte)
 {
@@ -12,5 +24,5 @@ inline void taper(QLineEdit *z, const QString &texte)
     if (texte.isEmpty())
         QTest::keyClick(z, Qt::Key_Backspace);
     else
-        QTest::keyClicks(z, texte);
+        frapper(z, texte);
 }
