@@ -11,10 +11,6 @@
 
 namespace {
 
-// The growth of charges last worked out, kept for the program's run: a simulation whose year 1
-// has no charge but loan interest has none of its own.
-Rentabilite::Croissance croissance;
-
 constexpr int Haut = 52;   // top of the two sides
 
 // The products' captions are shorter than the charges': the two sides fit side by side at 125 %.
@@ -132,7 +128,9 @@ void g4_FrmCpteResConc2::charger()
 {
     Action::executer(this, [&] {
         const Rentabilite::Donnees d = Rentabilite::lire(VG.PJT_id, VG.BIL_id, VG.CDR_id);
-        afficher(Rentabilite::etablir(d, croissance));
+        // The growth of charges last worked out is kept for the program's run: a simulation whose
+        // year 1 has no charge but loan interest has none of its own.
+        afficher(Rentabilite::etablir(d, Rentabilite::croissanceRetenue()));
     });
 }
 

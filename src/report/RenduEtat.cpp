@@ -18,6 +18,7 @@ QFont police(const Page &page, const Libelle &l)
     f.setFamilies(page.polices());
     f.setPointSizeF(l.points);
     f.setBold(l.gras);
+    f.setItalic(l.italique);
     return f;
 }
 
@@ -65,6 +66,27 @@ struct BandePlacee {
     double hauteur() const { return bande->hauteur + croissance(bande->hauteur); }
 };
 
+// The caption's lines in a box `largeur` mm wide, and the height in millimetres they take.
+std::unique_ptr<QTextLayout> disposer(const Page &page, const Libelle &l, double largeur, const QPaintDevice &appareil,
+                                      double &hauteur)
+{
+    const double pxParMm = appareil.logicalDpiX() / 25.4;
+    auto texte = std::make_unique<QTextLayout>(texteMisEnPage(l.legende), police(page, l), &appareil);
+    QTextOption option(alignement(l.alignement));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    texte->setTextOption(option);
+    texte->beginLayout();
+    double y = 0;
+    for (QTextLine ligne = texte->createLine(); ligne.isValid(); ligne = texte->createLine()) {
+        ligne.setLineWidth(largeur * pxParMm);
+        ligne.setPosition(QPointF(0, y));
+        y += ligne.height();
+    }
+    texte->endLayout();
+    hauteur = y / (appareil.logicalDpiY() / 25.4);
+    return texte;
+}
+
 BandePlacee placer(const Page &page, const Bande &bande, const QPaintDevice &appareil)
 {
     const double pxParMm = appareil.logicalDpiX() / 25.4;
@@ -94,19 +116,7 @@ BandePlacee placer(const Page &page, const Bande &bande, const QPaintDevice &app
             if (decimales.size() <= 3)
                 p.cadre.setRight(p.cadre.right() - reserve + fm.horizontalAdvance(decimales) / pxParMm);
         }
-        p.texte = std::make_unique<QTextLayout>(texteMisEnPage(l.legende), police(page, l), &appareil);
-        QTextOption option(alignement(l.alignement));
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        p.texte->setTextOption(option);
-        p.texte->beginLayout();
-        double y = 0;
-        for (QTextLine ligne = p.texte->createLine(); ligne.isValid(); ligne = p.texte->createLine()) {
-            ligne.setLineWidth(p.cadre.width() * pxParMm);
-            ligne.setPosition(QPointF(0, y));
-            y += ligne.height();
-        }
-        p.texte->endLayout();
-        p.hauteur = y / (appareil.logicalDpiY() / 25.4);
+        p.texte = disposer(page, l, p.cadre.width(), appareil, p.hauteur);
         b.places.push_back(std::move(p));
     }
     return b;
@@ -135,6 +145,13 @@ PagePlacee placer(const Page &page, const QPaintDevice &appareil)
 }
 
 } // namespace
+
+double hauteurMm(const Page &page, const Libelle &libelle, const QPaintDevice &appareil)
+{
+    double hauteur = 0;
+    disposer(page, libelle, libelle.cadre.width(), appareil, hauteur);
+    return hauteur;
+}
 
 double hauteurMm(const Page &page, const QPaintDevice &appareil)
 {

@@ -17,4 +17,8 @@ void dessiner(const Page &page, QPainter &peintre, const QRectF &zone);
 // Height in millimetres that the page takes once its captions are laid out on `appareil`.
 double hauteurMm(const Page &page, const QPaintDevice &appareil);
 
+// Height in millimetres that a label's caption of that page takes on `appareil`, wrapped in the
+// width of its box.
+double hauteurMm(const Page &page, const Libelle &libelle, const QPaintDevice &appareil);
+
 } // namespace Rapport

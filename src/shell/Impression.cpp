@@ -159,17 +159,25 @@ QString cheminPropose(const QString &nomPdf)
 
 bool enregistrerPdf(QWidget *parent, const Document &document)
 {
-    const std::optional<QString> chemin =
-        Messages::choisirFichier(parent, QStringLiteral("Enregistrer en PDF"), cheminPropose(document.nomPdf),
-                                 QStringLiteral("Documents PDF (*.pdf)"));
-    if (!chemin || chemin->trimmed().isEmpty())
-        return false;
-    if (const std::optional<QString> erreur = ecrirePdf(document, *chemin)) {
+    const QString chemin = demanderCheminPdf(parent, document.nomPdf);
+    return !chemin.isEmpty() && ecrireEtDire(parent, document, chemin);
+}
+
+QString demanderCheminPdf(QWidget *parent, const QString &nomPdf)
+{
+    const std::optional<QString> chemin = Messages::choisirFichier(
+        parent, QStringLiteral("Enregistrer en PDF"), cheminPropose(nomPdf), QStringLiteral("Documents PDF (*.pdf)"));
+    return chemin ? chemin->trimmed().isEmpty() ? QString() : *chemin : QString();
+}
+
+bool ecrireEtDire(QWidget *parent, const Document &document, const QString &chemin)
+{
+    if (const std::optional<QString> erreur = ecrirePdf(document, chemin)) {
         Messages::information(parent, QStringLiteral("Impression"), *erreur, Messages::Icone::Avertissement);
         return false;
     }
     Messages::information(parent, QStringLiteral("Impression"),
-                          QStringLiteral("Le document est enregistré sous :\n%1").arg(Base::cheminEntier(*chemin)));
+                          QStringLiteral("Le document est enregistré sous :\n%1").arg(Base::cheminEntier(chemin)));
     return true;
 }
 

@@ -46,6 +46,10 @@ std::optional<QString> ecrirePdf(const Document &document, const QString &chemin
 // "Enregistrer en PDF…": asks where (Messages::choisirFichier), writes the file and tells the user
 // where it is, or why it could not be written. False when cancelled or failed.
 bool enregistrerPdf(QWidget *parent, const Document &document);
+// The two halves of enregistrerPdf: the path chosen in the save dialog (empty when cancelled),
+// then writing the file and telling the user where it is or why it could not be written.
+QString demanderCheminPdf(QWidget *parent, const QString &nomPdf);
+bool ecrireEtDire(QWidget *parent, const Document &document, const QString &chemin);
 // The file proposed for a document: its name with the characters a file name cannot hold
 // replaced, in the documents folder.
 QString cheminPropose(const QString &nomPdf);

@@ -1,6 +1,7 @@
 #include "treasury/h3_FrmplanTresorerie.h"
 #include "report/Dossier.h"
 #include "report/Graphiques.h"
+#include "report/DossierComplet.h"
 #include "shell/Action.h"
 #include "shell/Controles.h"
 #include "storage/VG.h"
@@ -56,6 +57,10 @@ h3_FrmplanTresorerie::h3_FrmplanTresorerie(QWidget *parent) : EcranEtape(11, par
     Imprimer2 = bouton(this, "Imprimer2", QStringLiteral("Imprimer le dossier"), X, 452, 220, 30);
     Imprimer2->setToolTip(QStringLiteral("Imprimer le dossier entier"));
     connect(Imprimer2, &QPushButton::clicked, this, &h3_FrmplanTresorerie::Imprimer2_Click);
+    DossierComplet = bouton(this, "DossierComplet", DossierComplet::libelleAction(), X + 236, 452, 240, 30);
+    DossierComplet->setToolTip(QStringLiteral("Enregistrer le plan entier, du seuil de rentabilité aux tableaux "
+                                              "d'amortissement, dans un fichier PDF"));
+    connect(DossierComplet, &QPushButton::clicked, this, &h3_FrmplanTresorerie::DossierComplet_Click);
 
     // Right of the dossier buttons, as wide as the last year's column and a half.
     GraphiqueTresorerie = new Graphiques::Vue(this, "GraphiqueTresorerie");
@@ -85,6 +90,8 @@ void h3_FrmplanTresorerie::charger()
 }
 
 void h3_FrmplanTresorerie::Imprimer2_Click() { imprimerDossier(); }
+
+void h3_FrmplanTresorerie::DossierComplet_Click() { DossierComplet::enregistrer(this); }
 
 void h3_FrmplanTresorerie::imprimerDossier()
 {

@@ -26,8 +26,11 @@ public:
     QPushButton *Imprimer2;
     // The final treasury of the three years.
     Graphiques::Vue *GraphiqueTresorerie;
+    // "Dossier complet (PDF)…": the whole business plan written as one PDF file.
+    QPushButton *DossierComplet;
 
     void Imprimer2_Click();
+    void DossierComplet_Click();
 
 protected:
     void charger() override;

@@ -42,6 +42,7 @@ private slots:
     void tableauPretCourtEnFinDAnnee();
     void tableauPremiereAnnee();
     void tableauRembourseAvantLaFin();
+    void echeancierComplet();
     void mtInteretTotalDepuisLaBase();
 };
 
@@ -332,6 +333,55 @@ void TstEmprunt::tableauRembourseAvantLaFin()
     const Tableau u = Emprunt::tableauPremiereAnnee(c("1500"), c("0"), 2, 1);
     QCOMPARE(int(u.lignes.size()), 2);
     QCOMPARE(u.lignes[1].capitalRestant, c("0"));
+}
+
+void TstEmprunt::echeancierComplet()
+{
+    // 2000 without interest over 3 months from November: the two lines of year 1 above, then the
+    // third, in year 2: 666,67 paid, K = 666,66 - 666,67 < 1 -> 0. Year 1: 1333,34; year 2:
+    // 666,67; the whole loan 2000,01 paid and 2000,01 of principal.
+    const Echeancier e = Emprunt::echeancier(c("2000"), c("0"), 3, 11);
+    QCOMPARE(int(e.lignes.size()), 3);
+    QCOMPARE(e.lignes[2].mensualite, c("666.67"));
+    QCOMPARE(e.lignes[2].capitalRestant, c("0"));
+    QCOMPARE(int(e.annees.size()), 2);
+    QCOMPARE(e.annees[0].annee, 1);
+    QCOMPARE(e.annees[0].premiere, 0);
+    QCOMPARE(e.annees[0].derniere, 1);
+    QCOMPARE(e.annees[0].totalMensualites, c("1333.34"));
+    QCOMPARE(e.annees[1].annee, 2);
+    QCOMPARE(e.annees[1].premiere, 2);
+    QCOMPARE(e.annees[1].derniere, 2);
+    QCOMPARE(e.annees[1].totalMensualites, c("666.67"));
+    QCOMPARE(e.totalMensualites, c("2000.01"));
+    QCOMPARE(e.totalAmortissements, c("2000.01"));
+
+    // 10 000 at 0,0045 over 40 months from July: 6 months in year 1, 12 in years 2 and 3, the last
+    // 10 in year 4; its first lines are the dialog's first-year schedule, the capital is 0 after the
+    // last payment, and each year adds its own lines: year 4 is 10 payments of the same amount.
+    const Echeancier f = Emprunt::echeancier(c("10000"), c("0.0045"), 40, 7);
+    const Tableau t = Emprunt::tableauPremiereAnnee(c("10000"), c("0.0045"), 40, 7);
+    QCOMPARE(int(f.lignes.size()), 40);
+    QCOMPARE(int(f.annees.size()), 4);
+    const int mois[] = {6, 12, 12, 10};
+    for (int a = 0; a < 4; ++a) {
+        QCOMPARE(f.annees[size_t(a)].annee, a + 1);
+        QCOMPARE(f.annees[size_t(a)].derniere - f.annees[size_t(a)].premiere + 1, mois[a]);
+    }
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(f.lignes[size_t(k)].interet, t.lignes[size_t(k)].interet);
+        QCOMPARE(f.lignes[size_t(k)].capitalRestant, t.lignes[size_t(k)].capitalRestant);
+    }
+    QCOMPARE(f.annees[0].totalInterets, t.totalInterets);
+    QCOMPARE(f.lignes.back().capitalRestant, c("0"));
+    QCOMPARE(f.annees[3].totalMensualites, f.lignes[0].mensualite * 10);
+    QCOMPARE(f.totalMensualites, f.lignes[0].mensualite * 40);
+    Currency parAnnee;
+    for (const AnneeEcheancier &a : f.annees)
+        parAnnee += a.totalMensualites;
+    QCOMPARE(parAnnee, f.totalMensualites);
+
+    QVERIFY(Emprunt::echeancier(c("1000"), c("0.004"), 12, 0).lignes.empty());
 }
 
 void TstEmprunt::mtInteretTotalDepuisLaBase()

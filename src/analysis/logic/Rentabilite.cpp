@@ -375,4 +375,10 @@ CompteResultat etablir(const Donnees &d, Croissance &g)
     return r;
 }
 
+Croissance &croissanceRetenue()
+{
+    static Croissance croissance;
+    return croissance;
+}
+
 } // namespace Rentabilite

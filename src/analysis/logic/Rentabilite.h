@@ -93,5 +93,8 @@ struct CompteResultat {
 };
 // Sets VG.SeuilCA when SR is worked out.
 CompteResultat etablir(const Donnees &d, Croissance &croissance);
+// The growth last worked out during the program's run, which step 8 and the printed income
+// statement both use.
+Croissance &croissanceRetenue();
 
 } // namespace Rentabilite

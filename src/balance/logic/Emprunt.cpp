@@ -165,13 +165,19 @@ Totaux totaux(const std::vector<Pret> &prets)
 
 Totaux totaux(int BIL_id) { return totaux(lister(BIL_id)); }
 
-Tableau tableauPremiereAnnee(Currency montant, Currency r, int duree, int moisDepart)
+namespace {
+
+// The first `nombre` lines of a loan's schedule: each figure rounded to cents, the capital still
+// due reduced by the principal as shown.
+std::vector<LigneTableau> lignesEcheancier(Currency montant, Currency r, int duree, int nombre)
 {
-    Tableau t;
-    const int Y1 = moisParAnnee(moisDepart, duree).Y1;
+    std::vector<LigneTableau> lignes;
+    if (nombre < 1 || duree < 1)
+        return lignes;
+    lignes.reserve(size_t(nombre));
     const Currency M = mensualite(montant, r, duree);
     Currency K = montant;
-    for (int k = 0; k < Y1; ++k) {
+    for (int k = 0; k < nombre; ++k) {
         LigneTableau l;
         l.mensualite = M.roundedToCents();
         const Currency i = TabAmortCalcInt(K, r);
@@ -179,12 +185,47 @@ Tableau tableauPremiereAnnee(Currency montant, Currency r, int duree, int moisDe
         l.amortissement = TabAmortCalcAmort(M, i).roundedToCents();
         K = TabAmortCalcKrest(K, l.amortissement);
         l.capitalRestant = K;
+        lignes.push_back(l);
+    }
+    return lignes;
+}
+
+} // namespace
+
+Tableau tableauPremiereAnnee(Currency montant, Currency r, int duree, int moisDepart)
+{
+    Tableau t;
+    t.lignes = lignesEcheancier(montant, r, duree, moisParAnnee(moisDepart, duree).Y1);
+    for (const LigneTableau &l : t.lignes) {
         t.totalMensualites += l.mensualite;
         t.totalInterets += l.interet;
         t.totalAmortissements += l.amortissement;
-        t.lignes.push_back(l);
     }
     return t;
+}
+
+Echeancier echeancier(Currency montant, Currency r, int duree, int moisDepart)
+{
+    Echeancier e;
+    const int Y1 = moisParAnnee(moisDepart, duree).Y1;
+    if (Y1 < 1)
+        return e;
+    e.lignes = lignesEcheancier(montant, r, duree, duree);
+    for (int k = 0; k < int(e.lignes.size()); ++k) {
+        const int annee = k < Y1 ? 1 : 2 + (k - Y1) / 12;
+        if (e.annees.empty() || e.annees.back().annee != annee)
+            e.annees.push_back(AnneeEcheancier{annee, k, k, {}, {}, {}});
+        AnneeEcheancier &a = e.annees.back();
+        const LigneTableau &l = e.lignes[size_t(k)];
+        a.derniere = k;
+        a.totalMensualites += l.mensualite;
+        a.totalInterets += l.interet;
+        a.totalAmortissements += l.amortissement;
+        e.totalMensualites += l.mensualite;
+        e.totalInterets += l.interet;
+        e.totalAmortissements += l.amortissement;
+    }
+    return e;
 }
 
 std::optional<QDate> dateSociete(int PJT_id)

@@ -98,6 +98,21 @@ struct Tableau {
 };
 Tableau tableauPremiereAnnee(Currency montant, Currency r, int duree, int moisDepart);
 
+// The whole schedule of a loan, month by month to its last payment, each line worked exactly as
+// the dialog's first-year schedule works it (the first-year schedule is its first lines), with the
+// totals of each year of the loan: year 1 is the calendar year of the start, as in moisParAnnee.
+struct AnneeEcheancier {
+    int annee = 1;                                 // 1 for the start's calendar year
+    int premiere = 0, derniere = 0;                // its lines, indexes into lignes (inclusive)
+    Currency totalMensualites, totalInterets, totalAmortissements;
+};
+struct Echeancier {
+    std::vector<LigneTableau> lignes;              // one per month, `duree` lines
+    std::vector<AnneeEcheancier> annees;
+    Currency totalMensualites, totalInterets, totalAmortissements;
+};
+Echeancier echeancier(Currency montant, Currency r, int duree, int moisDepart);
+
 } // namespace Emprunt
 
 // Yearly loan totals of a balance sheet, for the charges, break-even, income statement and budget

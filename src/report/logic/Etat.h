@@ -27,6 +27,7 @@ struct Libelle {
     QRectF cadre; // mm within the band; a caption that needs more room wraps and grows downwards
     double points = 8.25;
     bool gras = false;
+    bool italique = false;
     Alignement alignement = Alignement::Gauche;
     bool visible = true; // a hidden label holds a working value and is never drawn
     // Name of a label of the same band: this one starts where that one's caption ends (a value
