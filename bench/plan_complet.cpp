@@ -79,12 +79,12 @@ int main(int argc, char *argv[])
     int pages = 0;
     for (int i = 0; i < Tours; ++i) {
         completMs.push_back(chronometrer([&] {
-            const Impression::Document d = DossierComplet::document(ids, Dossier::nomSimulation());
+            const Impression::Document d = DossierComplet::document(ids, DataReport::nomSimulation());
             pages = d.pages;
             dernier = pdf(d);
         }));
         dossierMs.push_back(chronometrer(
-            [&] { pdf(Dossier::document(std::make_shared<DataReport>(), Dossier::nomSimulation())); }));
+            [&] { pdf(Dossier::document(std::make_shared<DataReport>(), DataReport::nomSimulation())); }));
     }
     QFile f(QDir(sortie).filePath(QStringLiteral("plan_complet.pdf")));
     if (f.open(QIODevice::WriteOnly))

@@ -1,5 +1,6 @@
 #include "report/DossierComplet.h"
 #include "report/Dossier.h"
+#include "report/Graphiques.h"
 #include "report/RenduEtat.h"
 #include "report/logic/DataReport.h"
 #include "report/logic/PlanComplet.h"
@@ -37,8 +38,16 @@ struct Contenu {
     int premierePlan = 0;   // index of the first page after the dossier's four
 };
 
-// The charts the plan draws, by name (none yet: their places are left out).
-QHash<QString, DessinGraphique> graphiques(const Simulation::Identifiants &) { return {}; }
+// The charts by the name of their place, each drawing the figures the plan's tables were made with.
+QHash<QString, DessinGraphique> dessins(const PlanComplet::Graphiques &g)
+{
+    return {{QString::fromLatin1(PlanComplet::GraphiquePointMort),
+             [d = g.pointMort](QPainter &p, const QRectF &z) { Graphiques::pointMort(p, z, d); }},
+            {QString::fromLatin1(PlanComplet::GraphiqueCharges),
+             [d = g.repartition](QPainter &p, const QRectF &z) { Graphiques::repartitionCharges(p, z, d); }},
+            {QString::fromLatin1(PlanComplet::GraphiqueTresorerie),
+             [d = g.tresorerie](QPainter &p, const QRectF &z) { Graphiques::tresorerie(p, z, d); }}};
+}
 
 Rapport::Libelle libelle(const QString &nom, const QString &texte, const QRectF &cadre, double points, bool gras,
                          Rapport::Alignement alignement = Rapport::Alignement::Gauche)
@@ -86,16 +95,22 @@ QRectF feuille(const QPaintDevice &appareil, const QRectF &zone)
                   taille);
 }
 
+// The dossier's typeface.
+QFont police(double points)
+{
+    QFont f;
+    f.setFamilies(Page(QString(), QString()).polices());
+    f.setPointSizeF(points);
+    return f;
+}
+
 void numeroter(QPainter &peintre, const QRectF &zone, int page, int pages)
 {
     const QPaintDevice &appareil = *peintre.device();
     const QRectF f = feuille(appareil, zone);
     const double mm = f.width() / Page::Largeur;
-    QFont police;
-    police.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    police.setPointSizeF(PointsNumero);
     peintre.save();
-    peintre.setFont(police);
+    peintre.setFont(police(PointsNumero));
     peintre.setPen(Qt::black);
     peintre.drawText(QRectF(f.left(), f.bottom() + 4 * mm, f.width(), 6 * mm), Qt::AlignRight | Qt::AlignTop,
                      QStringLiteral("page %1 / %2").arg(page + 1).arg(pages));
@@ -112,7 +127,6 @@ Impression::Document document(const Simulation::Identifiants &ids, const QString
     contenu->rapport = std::make_unique<DataReport>();
     DataReport &r = *contenu->rapport;
     r.remplir();
-    contenu->graphiques = graphiques(ids);
 
     // The lines are measured on a PDF writer of the resolution the file is written at.
     QBuffer rien;
@@ -121,7 +135,9 @@ Impression::Document document(const Simulation::Identifiants &ids, const QString
     const Page modele{QString(), QString()};
     Rapport::Composition composition(
         [&](const Rapport::Libelle &l) { return Rapport::hauteurMm(modele, l, mesure); });
-    PlanComplet::composer(composition, ids, contenu->graphiques.keys());
+    PlanComplet::Graphiques graphiques;
+    PlanComplet::composer(composition, ids, &graphiques);
+    contenu->graphiques = dessins(graphiques);
     const QList<Page> plan = composition.pages();
 
     // Cover, contents, entrepreneur, company, balance sheet, then the plan's pages.
@@ -158,6 +174,7 @@ Impression::Document document(const Simulation::Identifiants &ids, const QString
             const QRectF cadre(f.left() + e.cadre.left() * mm, f.top() + e.cadre.top() * mm, e.cadre.width() * mm,
                                e.cadre.height() * mm);
             peintre.save();
+            peintre.setFont(police(PointsNumero));
             (*dessin)(peintre, cadre);
             peintre.restore();
         }
@@ -170,7 +187,7 @@ Impression::Document document(const Simulation::Identifiants &ids, const QString
 bool enregistrer(QWidget *parent)
 {
     QString nom;
-    if (!Action::executer(parent, [&] { nom = Dossier::nomSimulation(); }))
+    if (!Action::executer(parent, [&] { nom = DataReport::nomSimulation(); }))
         return false;
     const QString chemin = Impression::demanderCheminPdf(parent, nom.isEmpty() ? QStringLiteral("Dossier complet") : nom);
     if (chemin.isEmpty())

@@ -64,7 +64,7 @@ QStringList anneesBudget() { return {S("Année N"), S("Année N+1"), S("Année N
 
 constexpr double LegendeBudget = 86;
 
-void seuils(Rapport::Composition &c, const Rentabilite::Donnees &d, bool graphique, double hauteur)
+void seuils(Rapport::Composition &c, const Rentabilite::Donnees &d, Graphiques *g)
 {
     c.section(titreSeuil());
     for (int annee = 1; annee <= 3; ++annee) {
@@ -87,11 +87,13 @@ void seuils(Rapport::Composition &c, const Rentabilite::Donnees &d, bool graphiq
             c.texte(s.phrase);
         }
     }
-    if (graphique)
-        c.graphique(QString::fromLatin1(GraphiquePointMort), hauteur);
+    if (g) {
+        g->pointMort = ::Graphiques::donneesPointMort(d);
+        c.graphique(QString::fromLatin1(GraphiquePointMort), HauteurPointMort);
+    }
 }
 
-void compteResultat(Rapport::Composition &c, const Rentabilite::Donnees &d, bool graphique, double hauteur)
+void compteResultat(Rapport::Composition &c, const Rentabilite::Donnees &d, Graphiques *g)
 {
     const Rentabilite::CompteResultat r = Rentabilite::etablir(d, Rentabilite::croissanceRetenue());
     const QStringList annees = {S("An 1"), S("An 2"), S("An 3")};
@@ -128,8 +130,10 @@ void compteResultat(Rapport::Composition &c, const Rentabilite::Donnees &d, bool
                  ligne(S("TOTAL"), cases(r.ttlPdt), true, true)};
     c.tableau(pr);
     c.texte(r.conclusion);
-    if (graphique)
-        c.graphique(QString::fromLatin1(GraphiqueCharges), hauteur);
+    if (g) {
+        g->repartition = ::Graphiques::donneesRepartition(d);
+        c.graphique(QString::fromLatin1(GraphiqueCharges), HauteurCharges);
+    }
 }
 
 void encaissements(Rapport::Composition &c, const Simulation::Identifiants &ids)
@@ -168,7 +172,7 @@ void decaissements(Rapport::Composition &c, const Simulation::Identifiants &ids)
     c.tableau(t);
 }
 
-void tresorerie(Rapport::Composition &c, const Simulation::Identifiants &ids, bool graphique, double hauteur)
+void tresorerie(Rapport::Composition &c, const Simulation::Identifiants &ids, Graphiques *graphiques)
 {
     const Budgets::Tresorerie t = Budgets::RemplirTresorerie(ids);
     c.section(titreTresorerie());
@@ -186,8 +190,10 @@ void tresorerie(Rapport::Composition &c, const Simulation::Identifiants &ids, bo
     if (t.achatsIndetermines)
         c.texte(Budgets::texteAchatsIndetermines(), false, true);
     c.texte(t.conclusion, true);
-    if (graphique)
-        c.graphique(QString::fromLatin1(GraphiqueTresorerie), hauteur);
+    if (graphiques) {
+        graphiques->tresorerie = ::Graphiques::donneesTresorerie(t);
+        c.graphique(QString::fromLatin1(GraphiqueTresorerie), HauteurTresorerie);
+    }
 }
 
 void emprunts(Rapport::Composition &c, const Simulation::Identifiants &ids)
@@ -251,15 +257,14 @@ void emprunts(Rapport::Composition &c, const Simulation::Identifiants &ids)
 
 } // namespace
 
-void composer(Rapport::Composition &composition, const Simulation::Identifiants &ids, const QStringList &graphiques,
-              double hauteurGraphique)
+void composer(Rapport::Composition &composition, const Simulation::Identifiants &ids, Graphiques *graphiques)
 {
     const Rentabilite::Donnees d = Rentabilite::lire(ids.PJT_id, ids.BIL_id, ids.CDR_id);
-    seuils(composition, d, graphiques.contains(QString::fromLatin1(GraphiquePointMort)), hauteurGraphique);
-    compteResultat(composition, d, graphiques.contains(QString::fromLatin1(GraphiqueCharges)), hauteurGraphique);
+    seuils(composition, d, graphiques);
+    compteResultat(composition, d, graphiques);
     encaissements(composition, ids);
     decaissements(composition, ids);
-    tresorerie(composition, ids, graphiques.contains(QString::fromLatin1(GraphiqueTresorerie)), hauteurGraphique);
+    tresorerie(composition, ids, graphiques);
     emprunts(composition, ids);
 }
 

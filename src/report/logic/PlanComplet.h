@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/logic/Composition.h"
+#include "report/logic/DonneesGraphiques.h"
 #include "shell/logic/Simulation.h"
 
 #include <QStringList>
@@ -25,9 +26,22 @@ QString titreDecaissements();
 QString titreTresorerie();
 QString titreEmprunts();
 
-// Lays the sections out in `composition`, leaving a place of `hauteurGraphique` mm for each chart
-// named in `graphiques`.
+// The figures of the three charts, taken from the same computations as the tables beside them.
+struct Graphiques {
+    ::Graphiques::DonneesPointMort pointMort;
+    ::Graphiques::DonneesRepartition repartition;
+    ::Graphiques::DonneesTresorerie tresorerie;
+};
+
+// Lays the sections out in `composition`. With `graphiques`, leaves a place for each chart (the
+// break-even chart after the three years' tables, the charges' split after the income statement,
+// the treasury after its budget) and fills in its figures.
 void composer(Rapport::Composition &composition, const Simulation::Identifiants &ids,
-              const QStringList &graphiques = {}, double hauteurGraphique = 80);
+              Graphiques *graphiques = nullptr);
+
+// Heights of the charts' places, in millimetres.
+inline constexpr double HauteurPointMort = 85;
+inline constexpr double HauteurCharges = 75;
+inline constexpr double HauteurTresorerie = 70;
 
 } // namespace PlanComplet
