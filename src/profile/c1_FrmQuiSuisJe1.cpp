@@ -1,5 +1,6 @@
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/Formulaire.h"
+#include "profile/logic/ModeleNoms.h"
 #include "profile/logic/Profil.h"
 #include "shell/Action.h"
 #include "shell/Controles.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -37,6 +39,20 @@ c1_FrmQuiSuisJe1::c1_FrmQuiSuisJe1(QWidget *parent) : EcranEtape(0, parent)
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
     Combo1->setGeometry(xc, 109, lc, 24);
+    // The list reads its surnames as it shows them: nothing may ask for every line, neither the
+    // box's size (taken from a length, not from the texts) nor the popup's layout (lines of one
+    // height).
+    m_noms = new ModeleNoms(this);
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo1->setMinimumContentsLength(20);
+    Combo1->setModel(m_noms);
+    if (auto *vue = qobject_cast<QListView *>(Combo1->view()))
+        vue->setUniformItemSizes(true);
+    // A page that cannot be read is told once the list is done asking.
+    connect(m_noms, &ModeleNoms::lectureEchouee, this, [this] {
+        if (const std::exception_ptr echec = m_noms->echec())
+            Action::executer(this, [&] { std::rethrow_exception(echec); });
+    }, Qt::QueuedConnection);
 
     libelle(this, nullptr, QStringLiteral("Prénom"), xl, 145, 140, 22);
     Text1 = ligne(this, "Text1", xc, 144, lc);
@@ -109,11 +125,8 @@ c1_FrmQuiSuisJe1::c1_FrmQuiSuisJe1(QWidget *parent) : EcranEtape(0, parent)
 void c1_FrmQuiSuisJe1::charger()
 {
     decocherSexe();
-    Combo1->clear();
-    Combo1->addItem(Profil::nouvelUtilisateur(), 0);
     Action::executer(this, [&] {
-        for (const Profil::Entree &e : Profil::listeNoms())
-            Combo1->addItem(e.nom, e.UTI_id);
+        m_noms->recharger();
         Combo1->setCurrentIndex(-1);
         Combo1->setEditText(QString());
         m_choisi = 0;

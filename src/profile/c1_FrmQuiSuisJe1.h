@@ -2,6 +2,7 @@
 
 #include "shell/EcranEtape.h"
 
+class ModeleNoms;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -47,4 +48,5 @@ private:
     void decocherSexe();
 
     int m_choisi = 0;
+    ModeleNoms *m_noms;
 };

@@ -363,6 +363,8 @@ void CreerBase()
     for (const Schema::Table &table : Schema::tables())
         for (const QString &index : Schema::creationIndex(table))
             Sql::executer(index);
+    for (const QString &index : Schema::indexSupplementaires())
+        Sql::executer(index);
     for (const Schema::LigneReference &ligne : Schema::lignesReference())
         Sql::executer(ligne.sql, ligne.valeurs);
     Sql::executer(QStringLiteral("PRAGMA application_id = %1").arg(IdentifiantApplication));

@@ -294,6 +294,27 @@ QStringList creationIndex(const Table &t)
     return out;
 }
 
+QString cleNom(const QString &expression)
+{
+    // The engine's upper() knows only unaccented letters. Its parser allows about thirty nested
+    // calls: the accents of French names are folded, the rarest (ä, ÿ, œ...) left as they are.
+    static const char *const accents[][2] = {
+        {"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"}, {"à", "a"}, {"â", "a"}, {"î", "i"}, {"ï", "i"},
+        {"ô", "o"}, {"ö", "o"}, {"ù", "u"}, {"û", "u"}, {"ü", "u"}, {"ç", "c"}, {"É", "e"}, {"È", "e"},
+        {"Ê", "e"}, {"À", "a"}, {"Â", "a"}, {"Î", "i"}, {"Ô", "o"}, {"Ç", "c"},
+    };
+    QString e = expression;
+    for (const auto &a : accents)
+        e = QStringLiteral("replace(%1, '%2', '%3')").arg(e, QString::fromUtf8(a[0]), QLatin1String(a[1]));
+    return QStringLiteral("upper(%1)").arg(e);
+}
+
+QStringList indexSupplementaires()
+{
+    return {QStringLiteral("CREATE INDEX IF NOT EXISTS [idx_utilisateur_nom] ON [utilisateur] (%1, UTI_nom);")
+                .arg(cleNom(QStringLiteral("UTI_nom")))};
+}
+
 std::vector<LigneReference> lignesReference()
 {
     const QString tim = QStringLiteral("INSERT INTO typeimmo (TIM_id,TIM_type,TIM_conseil) values (?,?,?);");

@@ -39,6 +39,14 @@ const Colonne *colonne(const QString &table, const QString &colonne);
 QString creationTable(const Table &t);
 QStringList creationIndex(const Table &t);
 
+// The sort key of an entrepreneur's surname, as an SQL expression over `expression` (a column
+// or a bound value): upper case, the accented letters of French as their plain letter, so that
+// "Émile" sorts between "Dupont" and "zoé". Built-in functions only: the index over it leaves the
+// file readable and writable by any tool.
+QString cleNom(const QString &expression);
+// Indexes beyond those of the foreign keys (the surname order), each "CREATE INDEX IF NOT EXISTS".
+QStringList indexSupplementaires();
+
 // The reference rows, in insertion order, as statements with bound values.
 struct LigneReference {
     QString sql;

@@ -47,6 +47,7 @@ private slots:
     void etape0ChampRefuse();
     void etape0Impression();
     void etape0TexteTresLong();
+    void etape0ListeDesNomsParPages();
 
     void etape1FormulaireVide();
     void etape1FiltresDeSaisie();
@@ -260,6 +261,64 @@ void TstEtapesProfil::etape0TexteTresLong()
     e->Text6->paste();
     QCOMPARE(e->Text6->toPlainText(), QStringLiteral("CAP boulangerie"));
     QCOMPARE(m_script.appels.size(), 1);
+}
+
+namespace {
+// Statements that read surnames, seen through the statement watch.
+QStringList g_lecturesNoms;
+void noterLecturesNoms(const QString &sql)
+{
+    if (sql.contains(QLatin1String("FROM utilisateur")))
+        g_lecturesNoms << sql;
+}
+} // namespace
+
+// 450 entrepreneurs: the step reads none of them beyond what the list shows, yet the list holds
+// them all in order, the last one picked fills the form, and a surname typed then Enter is still
+// only typed, as it always was.
+void TstEtapesProfil::etape0ListeDesNomsParPages()
+{
+    Sql::executer("INSERT INTO utilisateur (UTI_nom, UTI_prenom) "
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 447) "
+                  "SELECT printf('Nom%03d', i), 'P' || i FROM n");
+    const int zoe = Sql::inserer("INSERT INTO utilisateur (UTI_nom, UTI_prenom, UTI_age) VALUES ('zoé', 'Ana', 30)");
+    const int emile = Sql::inserer("INSERT INTO utilisateur (UTI_nom, UTI_prenom) VALUES ('Émile', 'Luc')");
+    const int dupont = Sql::inserer("INSERT INTO utilisateur (UTI_nom, UTI_prenom) VALUES ('Dupont', 'Jean')");
+    g_lecturesNoms.clear();
+    Sql::surveiller(noterLecturesNoms);
+    creer();
+    c1_FrmQuiSuisJe1 *e = ecran<c1_FrmQuiSuisJe1>();
+    // No statement reads every surname: each one is bounded, counts, or looks one up.
+    for (const QString &sql : std::as_const(g_lecturesNoms))
+        QVERIFY2(sql.contains(QLatin1String("LIMIT")) || sql.contains(QLatin1String("count(*)"))
+                     || sql.contains(QLatin1String("WHERE")),
+                 qPrintable(sql));
+    Sql::surveiller(nullptr);
+
+    // " Nouvel utilisateur...", Dupont, Émile, Nom001..Nom447, zoé (case and accents aside).
+    QCOMPARE(e->Combo1->count(), 451);
+    QCOMPARE(e->Combo1->itemText(1), QStringLiteral("Dupont"));
+    QCOMPARE(e->Combo1->itemData(2).toInt(), emile);
+    QCOMPARE(e->Combo1->itemText(449), QStringLiteral("Nom447"));
+    QCOMPARE(e->Combo1->itemText(450), QStringLiteral("zoé"));
+    QCOMPARE(indexUtilisateur(e->Combo1, zoe), 450);
+    choisir(e->Combo1, 450);
+    QCOMPARE(e->Combo1->currentText(), QStringLiteral("zoé"));
+    QCOMPARE(e->Text1->text(), QStringLiteral("Ana"));
+    QCOMPARE(e->Text2->text(), QStringLiteral("30"));
+    QCOMPARE(e->choisi(), zoe);
+
+    // Dupont typed in capitals, then Enter: a typed name, not a choice from the list.
+    choisir(e->Combo1, 0);
+    e->Combo1->setFocus();
+    QTest::keyClicks(e->Combo1->lineEdit(), QStringLiteral("DUPONT"));
+    QTest::keyClick(e->Combo1->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(e->Combo1->currentIndex(), 0);
+    QCOMPARE(e->Combo1->currentText(), QStringLiteral("DUPONT"));
+    QVERIFY(e->Text1->text().isEmpty());
+    QCOMPARE(e->choisi(), 0);
+    QCOMPARE(indexUtilisateur(e->Combo1, dupont), 1);
 }
 
 void TstEtapesProfil::etape0CorrigerLePrenom()

@@ -2,8 +2,7 @@
 #include "storage/Base.h"
 #include "storage/Schema.h"
 
-#include <QCollator>
-#include <QLocale>
+#include <QSqlError>
 #include <algorithm>
 
 namespace Profil {
@@ -20,17 +19,87 @@ QString nouvelUtilisateur() { return QStringLiteral(" Nouvel utilisateur..."); }
 
 int longueurNomMax() { return Schema::colonne(T, QStringLiteral("UTI_nom"))->longueur; }
 
-std::vector<Entree> listeNoms()
+namespace {
+
+QString cle() { return Schema::cleNom(QStringLiteral("UTI_nom")); }
+
+QString ordre(bool inverse)
+{
+    const QString sens = inverse ? QStringLiteral(" DESC") : QString();
+    return QStringLiteral(" ORDER BY %1%2, UTI_nom%2, UTI_id%2").arg(cle(), sens);
+}
+
+std::vector<Entree> lireNoms(const QString &sql, const QVariantList &valeurs)
 {
     std::vector<Entree> liste;
-    QSqlQuery q = Sql::executer(QStringLiteral("SELECT UTI_id, UTI_nom FROM utilisateur ORDER BY UTI_id;"));
+    QSqlQuery q = Sql::executer(sql, valeurs);
     while (q.next())
         liste.push_back({q.value(0).toInt(), texteDe(q.value(1))});
-    QCollator ordre(QLocale(QLocale::French, QLocale::France));
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(liste.begin(), liste.end(),
-                     [&](const Entree &a, const Entree &b) { return ordre.compare(a.nom, b.nom) < 0; });
+    // A damaged page met halfway must not pass for the end of the list.
+    if (q.lastError().isValid())
+        throw ErreurSql(q.lastError(), sql);
     return liste;
+}
+
+} // namespace
+
+std::vector<Entree> listeNoms()
+{
+    return lireNoms(QStringLiteral("SELECT UTI_id, UTI_nom FROM utilisateur") + ordre(false), {});
+}
+
+int nombreNoms()
+{
+    return Sql::valeur(QStringLiteral("SELECT count(*) FROM utilisateur;")).toInt();
+}
+
+std::vector<Entree> pageNoms(int debut, int n, int total)
+{
+    n = std::min(n, total - debut);
+    if (n <= 0 || debut < 0)
+        return {};
+    const int apres = total - debut - n;
+    if (apres >= debut)
+        return lireNoms(QStringLiteral("SELECT UTI_id, UTI_nom FROM utilisateur") + ordre(false) + QStringLiteral(" LIMIT ? OFFSET ?;"),
+                        {n, debut});
+    std::vector<Entree> page = lireNoms(QStringLiteral("SELECT UTI_id, UTI_nom FROM utilisateur") + ordre(true)
+                                            + QStringLiteral(" LIMIT ? OFFSET ?;"),
+                                        {n, apres});
+    std::reverse(page.begin(), page.end());
+    return page;
+}
+
+std::optional<int> rangUtilisateur(int UTI_id)
+{
+    QSqlQuery q = Sql::executer(QStringLiteral("SELECT %1, UTI_nom FROM utilisateur WHERE UTI_id = ?;").arg(cle()), {UTI_id});
+    if (!q.next())
+        return std::nullopt;
+    const QVariant k = q.value(0), nom = q.value(1);
+    // Surnames without a key (none) come first, in creation order; then by key, surname, id.
+    const QVariant sansCle = Sql::valeur(QStringLiteral("SELECT count(*) FROM utilisateur WHERE %1 IS NULL AND %2;")
+                                             .arg(cle(), k.isNull() ? QStringLiteral("UTI_id < ?") : QStringLiteral("1 = 1")),
+                                         k.isNull() ? QVariantList{UTI_id} : QVariantList{});
+    if (k.isNull())
+        return sansCle.toInt();
+    const int avant = Sql::valeur(QStringLiteral("SELECT count(*) FROM utilisateur WHERE %1 < ?;").arg(cle()), {k}).toInt();
+    const int memeCle = Sql::valeur(QStringLiteral("SELECT count(*) FROM utilisateur WHERE %1 = ? AND (UTI_nom < ? OR (UTI_nom = ? AND UTI_id < ?));")
+                                        .arg(cle()),
+                                    {k, nom, nom, UTI_id})
+                            .toInt();
+    return sansCle.toInt() + avant + memeCle;
+}
+
+std::optional<int> rangNom(const QString &nom, bool casse)
+{
+    // Every surname with the same key, in the list's order: the first one equal to `nom`.
+    const std::vector<Entree> memes = lireNoms(QStringLiteral("SELECT UTI_id, UTI_nom FROM utilisateur WHERE %1 = %2")
+                                                   .arg(cle(), Schema::cleNom(QStringLiteral("?")))
+                                                   + ordre(false),
+                                               {nom});
+    for (const Entree &e : memes)
+        if (e.nom.compare(nom, casse ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0)
+            return rangUtilisateur(e.UTI_id);
+    return std::nullopt;
 }
 
 std::optional<Fiche> lire(int UTI_id)

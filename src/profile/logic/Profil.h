@@ -17,8 +17,18 @@ struct Entree {
     int UTI_id = 0;
     QString nom;
 };
-// Every entrepreneur by surname (case and accents aside), then in creation order.
+// Every entrepreneur by surname (case and the accents of French aside, see Schema::cleNom), then
+// by surname as written, then in creation order. The list of step 0 reads it by pages:
 std::vector<Entree> listeNoms();
+int nombreNoms();
+// `n` entrepreneurs from rank `debut` in that order, `total` being nombreNoms(): a page is
+// reached from the nearer end, so that the last one costs what the first one does.
+std::vector<Entree> pageNoms(int debut, int n, int total);
+// Rank in that order of an entrepreneur, none when it does not exist.
+std::optional<int> rangUtilisateur(int UTI_id);
+// Rank of the first entrepreneur whose surname is `nom` (case aside unless `casse`), none when
+// nobody has it.
+std::optional<int> rangNom(const QString &nom, bool casse);
 
 // An entrepreneur as the screen shows it: every column as text, empty for an empty column.
 // `sexe` is "h", "f" or empty.
