@@ -163,7 +163,7 @@ void tresorerie(QPainter &p, const QRectF &zone, const DonneesTresorerie &d)
     // Room for an amount over the highest bar and, when a year is negative, under the lowest.
     const bool unNegatif =
         std::any_of(d.tresorerie.begin(), d.tresorerie.end(), [](Currency c) { return c < Currency(); });
-    const QRectF annees(z.left(), z.bottom() - h * 1.2, z.width(), h * 1.2);
+    const QRectF annees(z.left(), z.bottom() - h * 1.35, z.width(), h * 1.35);
     const double dessous = unNegatif ? h * 1.1 : h * 0.1;
     const QRectF trace(z.left(), z.top() + h * 1.1, z.width(), annees.top() - z.top() - h * 1.1 - dessous);
     if (trace.height() <= 0) {
@@ -189,7 +189,7 @@ void tresorerie(QPainter &p, const QRectF &zone, const DonneesTresorerie &d)
                                          : QRectF(centre - creneau / 2, r.top() - 1.1 * h, creneau, h);
         p.drawText(etiquette, Qt::AlignCenter, euros(d.tresorerie[i]));
         p.setPen(Encre);
-        p.drawText(QRectF(centre - creneau / 2, annees.top() + 0.2 * h, creneau, h), Qt::AlignCenter, d.annees[i]);
+        p.drawText(QRectF(centre - creneau / 2, annees.top() + 0.35 * h, creneau, h), Qt::AlignCenter, d.annees[i]);
     }
     p.setPen(QPen(Encre, 1.5 * m.u));
     p.drawLine(QPointF(trace.left(), y0), QPointF(trace.right(), y0));
@@ -298,6 +298,13 @@ void pointMort(QPainter &p, const QRectF &zone, const DonneesPointMort &d)
         if (d.Cf[i].connue) {
             const QRectF r(QPointF(x(cv), yCh), QPointF(x(cv + d.Cf[i].montant.toDouble()), yCh + epaisseur));
             barre(p, r, Ocre, m.u, &Encre);
+        }
+        if (!d.SR[i].connue && d.CA[i].connue && d.CA[i].montant > Currency()) {
+            // A turnover but no break-even turnover: the dash the screens show for a figure that
+            // cannot be worked out.
+            p.setPen(Encre);
+            p.drawText(QRectF(trace.left(), yCh + epaisseur + 0.15 * h, trace.width(), h),
+                       Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seuil : —"));
         }
         if (d.SR[i].connue) {
             const double xs = x(d.SR[i].montant.toDouble());
@@ -408,27 +415,54 @@ Vue::Vue(QWidget *parent, const char *nom) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The figures of a chart as one text, for a screen reader.
+namespace {
+
+QString texteValeur(const Valeur &v) { return v.connue ? euros(v.montant) : QStringLiteral("—"); }
+
+} // namespace
+
 void Vue::afficher(const DonneesTresorerie &d)
 {
     m_donnees = d;
-    update();
+    QStringList l;
+    for (size_t i = 0; i < 3; ++i)
+        l << d.annees[i] + QStringLiteral(" : ") + euros(d.tresorerie[i]);
+    decrire(d.titre, l);
 }
 
 void Vue::afficher(const DonneesPointMort &d)
 {
     m_donnees = d;
-    update();
+    QStringList l;
+    for (size_t i = 0; i < 3; ++i)
+        l << QStringLiteral("%1 : chiffre d'affaires %2, coûts variables %3, charges fixes %4, seuil %5")
+                 .arg(d.annees[i], texteValeur(d.CA[i]), texteValeur(d.CV[i]), texteValeur(d.Cf[i]),
+                      texteValeur(d.SR[i]));
+    decrire(d.titre, l);
 }
 
 void Vue::afficher(const DonneesRepartition &d)
 {
     m_donnees = d;
-    update();
+    QStringList l;
+    for (const Part &part : d.parts)
+        l << part.libelle + QStringLiteral(" : ") + euros(part.montant);
+    if (d.total.connue)
+        l << QStringLiteral("Total des charges : ") + euros(d.total.montant);
+    decrire(d.titre, l);
 }
 
 void Vue::vider()
 {
     m_donnees = std::monostate();
+    decrire(QString(), {});
+}
+
+void Vue::decrire(const QString &titre, const QStringList &lignes)
+{
+    setAccessibleName(titre);
+    setAccessibleDescription(lignes.join(QStringLiteral(" ; ")));
     update();
 }
 

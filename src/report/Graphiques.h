@@ -3,6 +3,7 @@
 #include "report/logic/DonneesGraphiques.h"
 
 #include <QRectF>
+#include <QStringList>
 #include <QWidget>
 #include <variant>
 
@@ -14,6 +15,8 @@ class QPainter;
 // painter's font and sizes its texts itself: 8 points at most, smaller when the zone is small or
 // an amount is long. Amounts are written as the screens write them ("1 234,50 €").
 // Nothing is divided by a range of 0: empty or zero figures draw an empty chart.
+// On an A4 page, 170 mm wide, about 70 mm of height suit the treasury, 90 mm the break-even chart,
+// and 8 mm a category plus 16 mm the chart of the charges.
 namespace Graphiques {
 
 // The final treasury of years N to N+2: one bar a year from a zero line, a negative year red and
@@ -33,7 +36,8 @@ void repartitionCharges(QPainter &p, const QRectF &zone, const DonneesRepartitio
 QColor couleurPositive();
 QColor couleurNegative();
 
-// A screen's chart: paints the figures it was last given on a white ground, nothing before.
+// A screen's chart: paints the figures it was last given on a white ground, nothing before; a
+// screen reader reads its title and figures. It takes no focus.
 class Vue : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +55,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The title and figures as the accessible name and description, then a repaint.
+    void decrire(const QString &titre, const QStringList &lignes);
+
     Donnees m_donnees;
 };
 

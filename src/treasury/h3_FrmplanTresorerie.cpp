@@ -62,9 +62,9 @@ h3_FrmplanTresorerie::h3_FrmplanTresorerie(QWidget *parent) : EcranEtape(11, par
                                               "d'amortissement, dans un fichier PDF"));
     connect(DossierComplet, &QPushButton::clicked, this, &h3_FrmplanTresorerie::DossierComplet_Click);
 
-    // Right of the dossier buttons, as wide as the last year's column and a half.
+    // Right of the dossier buttons, under the sentence, within the height of the screen at 125 %.
     GraphiqueTresorerie = new Graphiques::Vue(this, "GraphiqueTresorerie");
-    GraphiqueTresorerie->setGeometry(X + largeur - 330, 446, 330, 156);
+    GraphiqueTresorerie->setGeometry(X + largeur - 330, 440, 330, 148);
 
     Imprimer->hide();
     PctApres->hide();

@@ -103,6 +103,7 @@ private slots:
     void resteDansLaZone();
     void zonesExtremes();
     void pdfEnTexte();
+    void vueDEcran();
 };
 
 // The full simulation of tests/support/SimulationRentable.h.
@@ -309,6 +310,24 @@ void TstGraphiques::pdfEnTexte()
          {"17 572,00 €", "-4 894,13 €", "1 317,30 €", "Année N+2", "87 600,00 €", "Seuil : 87 301,91 €",
           "Catégorie de charges numéro 2", "505,00 €", "Total des charges : 90 404,00 €"})
         QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
+}
+
+// The screens' widget paints what it was last given, and tells it to a screen reader.
+void TstGraphiques::vueDEcran()
+{
+    Vue v(nullptr, "GraphiqueEssai");
+    v.resize(330, 150);
+    QVERIFY(std::holds_alternative<std::monostate>(v.donnees()));
+    v.afficher(tresorerie("100", "-50", "0"));
+    QImage image = v.grab().toImage();
+    QVERIFY(!boite(image, couleurPositive()).isNull());
+    QVERIFY(!boite(image, couleurNegative()).isNull());
+    QCOMPARE(v.accessibleName(), QStringLiteral("Trésorerie en fin d'année"));
+    QVERIFY(v.accessibleDescription().contains(QStringLiteral("Année N+1 : -50,00 €")));
+    v.vider();
+    image = v.grab().toImage();
+    QVERIFY(boite(image, couleurPositive()).isNull());
+    QVERIFY(v.accessibleDescription().isEmpty());
 }
 
 QTEST_MAIN(TstGraphiques)
