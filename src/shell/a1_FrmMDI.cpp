@@ -18,8 +18,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QListView>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QThread>
 #include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,12 +32,43 @@ using Graphique::tw;
 
 namespace {
 a1_FrmMDI *g_instance = nullptr;
+
+// Two things the start screen waits for that belong to the whole process: the database driver,
+// loaded from its plugin, and the list of the machine's fonts, which the first text drawn reads.
+// They are made on another core while the windows are built (Qt allows both from any thread);
+// a window that needs one before it is ready waits for it inside Qt. Once per process.
+QThread *g_prechargement = nullptr;
+
+void precharger()
+{
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    g_prechargement = QThread::create([] {
+        const QString nom = QStringLiteral("ventorel-prechargement");
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+        QSqlDatabase::removeDatabase(nom);
+        QFontDatabase::families();
+    });
+    g_prechargement->start();
 }
+
+void finirPrechargement()
+{
+    if (g_prechargement) {
+        g_prechargement->wait();
+        delete g_prechargement;
+        g_prechargement = nullptr;
+    }
+}
+} // namespace
 
 a1_FrmMDI::a1_FrmMDI(const QString &cheminBase, QWidget *parent)
     : QMainWindow(parent), m_cheminBase(cheminBase.isEmpty() ? Base::cheminParDefaut() : cheminBase)
 {
     g_instance = this;
+    precharger();
     setObjectName(QStringLiteral("a1_FrmMDI"));
     setWindowTitle(QStringLiteral("Ventorel"));
     setWindowIcon(Images::icone());
@@ -82,6 +116,7 @@ a1_FrmMDI::~a1_FrmMDI()
 {
     // The screens closing below move the focus; by then this is no longer a main window.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    finirPrechargement();
     if (g_instance == this)
         g_instance = nullptr;
 }
