@@ -1,10 +1,16 @@
 #include "shell/Images.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstring>
 
 namespace Images {
 
@@ -191,20 +197,102 @@ QPixmap dessinerTitreBarre(const QSize &taille)
     return pm;
 }
 
-// A picture is drawn once for each size: the screens opened later take it from the cache.
+// A picture drawn by an earlier run is read from the user's cache folder: at start-up, drawing
+// the logo's texts alone took longer than building the rest of the start screen. The file is
+// named after the picture and after this file's build, so that changed drawings are drawn anew.
+// Any trouble with the folder or a file only means drawing the picture again.
+QString fichierDisque(const QString &cle)
+{
+    static const QString dossier = [] {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        return cache.isEmpty() ? QString() : cache + QStringLiteral("/ventorel/images");
+    }();
+    static const QString version =
+        QString::number(qHash(QByteArrayLiteral(__DATE__ " " __TIME__ " " QT_VERSION_STR)), 16);
+    if (dossier.isEmpty())
+        return {};
+    return dossier + QLatin1Char('/') + cle + QLatin1Char('-') + version + QStringLiteral(".img");
+}
+
+struct Entete {
+    char marque[8];
+    qint32 largeur, hauteur, format, octetsParLigne;
+};
+constexpr char Marque[8] = {'V', 'T', 'L', 'I', 'M', 'G', '1', '\0'};
+
+QImage lireDisque(const QString &fichier)
+{
+    QFile f(fichier);
+    if (fichier.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray d = f.readAll();
+    Entete e;
+    if (d.size() < qsizetype(sizeof e))
+        return {};
+    std::memcpy(&e, d.constData(), sizeof e);
+    if (std::memcmp(e.marque, Marque, sizeof Marque) != 0 || e.largeur <= 0 || e.hauteur <= 0 || e.largeur > 8192
+        || e.hauteur > 8192 || e.format <= QImage::Format_Invalid || e.format >= QImage::NImageFormats)
+        return {};
+    QImage image(e.largeur, e.hauteur, QImage::Format(e.format));
+    if (image.isNull() || image.bytesPerLine() != e.octetsParLigne
+        || d.size() - qsizetype(sizeof e) != image.sizeInBytes())
+        return {};
+    std::memcpy(image.bits(), d.constData() + sizeof e, size_t(image.sizeInBytes()));
+    return image;
+}
+
+void ecrireDisque(const QString &fichier, const QImage &image)
+{
+    if (fichier.isEmpty() || image.isNull() || !QDir().mkpath(QFileInfo(fichier).path()))
+        return;
+    // The pictures of other builds go, once a run.
+    static bool nettoye = false;
+    if (!nettoye) {
+        nettoye = true;
+        const QString version = fichier.mid(fichier.lastIndexOf(QLatin1Char('-')));
+        QDir dossier(QFileInfo(fichier).path());
+        for (const QString &nom : dossier.entryList({QStringLiteral("*.img")}, QDir::Files))
+            if (!nom.endsWith(version))
+                dossier.remove(nom);
+    }
+    Entete e;
+    std::memcpy(e.marque, Marque, sizeof Marque);
+    e.largeur = image.width();
+    e.hauteur = image.height();
+    e.format = image.format();
+    e.octetsParLigne = int(image.bytesPerLine());
+    // Written under another name and renamed once whole: two copies starting together never
+    // read a half-written picture.
+    QSaveFile f(fichier);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(reinterpret_cast<const char *>(&e), sizeof e);
+    f.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    f.commit();
+}
+
+// A picture is drawn once for each size: the screens opened later take it from the memory cache,
+// a later run from the disk.
 template <class Dessin> QPixmap enCache(const QString &cle, Dessin dessiner)
 {
     QPixmap pm;
-    if (!QPixmapCache::find(cle, &pm)) {
+    if (QPixmapCache::find(cle, &pm))
+        return pm;
+    const QString fichier = fichierDisque(cle);
+    const QImage lue = lireDisque(fichier);
+    if (!lue.isNull()) {
+        pm = QPixmap::fromImage(lue);
+    } else {
         pm = dessiner();
-        QPixmapCache::insert(cle, pm);
+        ecrireDisque(fichier, pm.toImage());
     }
+    QPixmapCache::insert(cle, pm);
     return pm;
 }
 
 QString cle(const char *nom, int genre, const QSize &taille)
 {
-    return QStringLiteral("Images::%1:%2:%3x%4").arg(QLatin1String(nom)).arg(genre).arg(taille.width()).arg(taille.height());
+    return QStringLiteral("%1-%2-%3x%4").arg(QLatin1String(nom)).arg(genre).arg(taille.width()).arg(taille.height());
 }
 
 } // namespace

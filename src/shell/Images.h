@@ -4,7 +4,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The program's pictures, drawn at run time.
+// The program's pictures, drawn at run time: once for each size, then kept in memory and in the
+// user's cache folder for the next runs.
 namespace Images {
 
 inline const QColor Fond(191, 201, 210);      // background shared by most screens
