@@ -30,6 +30,7 @@
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
 #include "report/Dossier.h"
+#include "shell/Dialogue.h"
 #include "treasury/h1_FrmplanTresorerie.h"
 
 #include <QAbstractButton>
@@ -38,6 +39,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -92,6 +94,12 @@ QMap<QString, QString> releve(QWidget *ecran)
             r[nom] = p->toPlainText();
         else if (auto *c = qobject_cast<QComboBox *>(w))
             r[nom] = c->currentText();
+        else if (auto *l = qobject_cast<QListWidget *>(w)) {
+            QStringList lignes;
+            for (int i = 0; i < l->count(); ++i)
+                lignes << l->item(i)->text();
+            r[nom] = lignes.join(QLatin1Char('\n'));
+        }
         else if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
             r[nom] = b->isChecked() ? QStringLiteral("coché") : QStringLiteral("vide");
     }
@@ -148,6 +156,13 @@ private:
         QApplication::processEvents();
     }
     void avancer() { cliquer(ecran()->PctApres); }
+    void allerA(int etape)
+    {
+        m_w->barre()->Image3_Click(etape);
+        QApplication::processEvents();
+    }
+    QMap<QString, QMap<QString, QString>> dialoguesVus();
+    void comparer(const QString &ou, const QMap<QString, QString> &avant, const QMap<QString, QString> &apres);
 
     void profil();
     void societe();
@@ -401,6 +416,55 @@ void TstParcours::investissements()
     avancer();
 }
 
+// What every dialog of steps 2, 3 and 6 shows when opened from its button, then closed without
+// a change (the loan dialog with its loan chosen, so that its schedule shows), by step and button;
+// and step 7 for years 2 and 3.
+QMap<QString, QMap<QString, QString>> TstParcours::dialoguesVus()
+{
+    QMap<QString, QMap<QString, QString>> vus;
+    const struct {
+        int etape;
+        std::vector<const char *> boutons;
+    } ouvertures[] = {{2, {"Command1", "Command2", "Command3", "Command4", "Command5"}},
+                      {3, {"CmdCapital", "CmdSub", "CmdCCA", "CmdFrn", "CmdEmprunt"}},
+                      {6, {"Command9", "Command8", "Command7", "Command1", "Command2"}}};
+    for (const auto &o : ouvertures) {
+        allerA(o.etape);
+        for (const char *nom : o.boutons) {
+            auto *bouton = ecran()->findChild<QAbstractButton *>(QString::fromLatin1(nom));
+            if (!bouton)
+                qFatal("no button %s on step %d", nom, o.etape);
+            cliquer(bouton);
+            Dialogue *d = dialogue<Dialogue>();
+            if (auto *emp = qobject_cast<e4_FrmBilanPassifEmp *>(d)) {
+                emp->CboEmp->setFocus();
+                choisir(emp->CboEmp, QStringLiteral("1"));
+            }
+            vus[QStringLiteral("%1 %2").arg(o.etape).arg(QString::fromLatin1(nom))] = releve(d);
+            d->close();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // The break-even point of years 2 and 3, chosen in the step's list.
+    allerA(7);
+    auto *annees = ecran()->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    if (!annees)
+        qFatal("no year list on step 7");
+    for (const QString annee : {QStringLiteral("Année 2"), QStringLiteral("Année 3")}) {
+        choisir(annees, annee);
+        vus[QStringLiteral("7 ") + annee] = releve(ecran());
+    }
+    return vus;
+}
+
+void TstParcours::comparer(const QString &ou, const QMap<QString, QString> &avant, const QMap<QString, QString> &apres)
+{
+    for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+        QVERIFY2(memeValeur(apres.value(it.key()), it.value()),
+                 qPrintable(QStringLiteral("%1, %2 : « %3 » devenu « %4 »").arg(ou, it.key(), it.value(), apres.value(it.key()))));
+}
+
 void TstParcours::parcoursComplet()
 {
     ouvrirFenetre();
@@ -503,25 +567,31 @@ void TstParcours::parcoursComplet()
                                     QStringLiteral("Message : L'associé Yann Le Goff a bien été ajouté dans la liste."),
                                     QStringLiteral("Message : 3 produits ont été ajoutés. Veuillez sélectionner le produit ci-dessous")}));
 
-    // Closed, reopened: every step and the dossier as they were.
+    const QMap<QString, QMap<QString, QString>> dialogues = dialoguesVus();
+    if (QTest::currentTestFailed())
+        return;
+    // Turnover of years 2 and 3 on step 7: 91560 x 1,10 = 100716; 100716 x 1,05 = 105751,80.
+    QCOMPARE(Nombres::lireMontant(dialogues[QStringLiteral("7 Année 2")].value(QStringLiteral("lblCA"))), std::optional(c("100716")));
+    QCOMPARE(Nombres::lireMontant(dialogues[QStringLiteral("7 Année 3")].value(QStringLiteral("lblCA"))), std::optional(c("105751.80")));
+
+    // Closed, reopened: every step, every dialog and the dossier as they were.
     fermerFenetre();
     ouvrirFenetre(garderBase(QStringLiteral("parcours")));
     ouvrirSimulation(0);
     if (QTest::currentTestFailed())
         return;
     for (int i = 0; i < Etapes; ++i) {
-        m_w->barre()->Image3_Click(i);
-        QApplication::processEvents();
+        allerA(i);
         QCOMPARE(ecran()->index(), i);
-        const QMap<QString, QString> revu = releve(ecran());
-        for (auto it = vu[i].cbegin(); it != vu[i].cend(); ++it)
-            QVERIFY2(memeValeur(revu.value(it.key()), it.value()),
-                     qPrintable(QStringLiteral("étape %1, %2 : « %3 » devenu « %4 »")
-                                    .arg(i).arg(it.key(), it.value(), revu.value(it.key()))));
+        comparer(QStringLiteral("étape %1").arg(i), vu[i], releve(ecran()));
     }
     m_w->barre()->ecran()->findChild<QAbstractButton *>(QStringLiteral("Imprimer2"))->click();
     QCOMPARE(m_impressions.sorties.size(), 1);
     QCOMPARE(Fixture::textePages(m_impressions.sorties.last().fichier), dossier);
+    const QMap<QString, QMap<QString, QString>> revus = dialoguesVus();
+    QCOMPARE(revus.keys(), dialogues.keys());
+    for (auto it = dialogues.cbegin(); it != dialogues.cend(); ++it)
+        comparer(QStringLiteral("dialogue de l'étape ") + it.key(), it.value(), revus.value(it.key()));
 }
 
 QTEST_MAIN(TstParcours)
