@@ -11,6 +11,7 @@
 #include "shell/b3_FrmPresentation.h"
 #include "shell/logic/Simulation.h"
 #include "core/Dates.h"
+#include "storage/Emplacement.h"
 #include "storage/VG.h"
 
 #include "shell/Clavier.h"
@@ -65,7 +66,7 @@ void finirPrechargement()
 } // namespace
 
 a1_FrmMDI::a1_FrmMDI(const QString &cheminBase, QWidget *parent)
-    : QMainWindow(parent), m_cheminBase(cheminBase.isEmpty() ? Base::cheminParDefaut() : cheminBase)
+    : QMainWindow(parent), m_cheminBase(cheminBase.isEmpty() ? Emplacement::fichierParDefaut() : cheminBase)
 {
     g_instance = this;
     precharger();

@@ -17,7 +17,7 @@ class a3_FrmLaBarAKo;
 class a1_FrmMDI : public QMainWindow {
     Q_OBJECT
 public:
-    // `cheminBase` is the database file; empty means the file next to the program.
+    // `cheminBase` is the database file; empty means the usual one (Emplacement::fichierParDefaut).
     explicit a1_FrmMDI(const QString &cheminBase = QString(), QWidget *parent = nullptr);
     ~a1_FrmMDI() override;
 

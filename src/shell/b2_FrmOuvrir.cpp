@@ -10,6 +10,7 @@
 #include "storage/Base.h"
 #include "storage/Verification.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QMdiArea>
@@ -40,7 +41,9 @@ b2_FrmOuvrir::b2_FrmOuvrir(QWidget *parent) : QWidget(parent)
     LstPjt = new QListView(this);
     LstPjt->setObjectName(QStringLiteral("LstPjt"));
     LstPjt->setFont(police);
-    LstPjt->setGeometry(12, 50, largeur - 24, hauteur - 100);
+    // Under the list, two lines for the file's path.
+    const int hauteurFichier = 2 * QFontMetrics(font()).lineSpacing() + 4;
+    LstPjt->setGeometry(12, 50, largeur - 24, hauteur - 104 - hauteurFichier);
     LstPjt->setModel(m_modele);
     LstPjt->setModelColumn(0);
     LstPjt->setUniformItemSizes(true);
@@ -58,6 +61,12 @@ b2_FrmOuvrir::b2_FrmOuvrir(QWidget *parent) : QWidget(parent)
     LstNom->setModelColumn(2);
     LstNom->setUniformItemSizes(true);
     LstNom->hide();
+
+    // The file these simulations are kept in; its whole path in the tooltip.
+    LblFichier = new QLabel(this);
+    LblFichier->setObjectName(QStringLiteral("LblFichier"));
+    LblFichier->setGeometry(12, hauteur - 48 - hauteurFichier, largeur - 24, hauteurFichier);
+    LblFichier->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     CmdValidPjt = new QPushButton(QStringLiteral("Valider"), this);
     CmdValidPjt->setObjectName(QStringLiteral("CmdValidPjt"));
@@ -88,7 +97,34 @@ void b2_FrmOuvrir::load()
     } else {
         Graphique::CentrerFenetre(this);
     }
+    afficherFichier();
     remplir();
+}
+
+void b2_FrmOuvrir::afficherFichier()
+{
+    // "Fichier : " and the path, on one line when it fits, else cut after a separator onto a
+    // second line; only a path too long for two lines loses its middle ("…"), never its end.
+    const QString chemin = QDir::toNativeSeparators(Base::chemin());
+    const QFontMetrics mesure(LblFichier->font());
+    const int largeur = LblFichier->contentsRect().width();
+    const QString debut = QStringLiteral("Fichier : ");
+    QString texte = debut + chemin;
+    if (mesure.horizontalAdvance(texte) > largeur) {
+        const int place = largeur - mesure.horizontalAdvance(debut);
+        qsizetype coupure = 0; // the first line ends with the last separator that fits
+        for (qsizetype i = chemin.indexOf(QDir::separator()); i >= 0; i = chemin.indexOf(QDir::separator(), i + 1)) {
+            if (mesure.horizontalAdvance(chemin.left(i + 1)) > place)
+                break;
+            coupure = i + 1;
+        }
+        if (coupure == 0)
+            coupure = qMin<qsizetype>(chemin.size(), 1);
+        texte = debut + mesure.elidedText(chemin.left(coupure), Qt::ElideMiddle, place) + QLatin1Char('\n')
+            + mesure.elidedText(chemin.mid(coupure), Qt::ElideMiddle, largeur);
+    }
+    LblFichier->setText(texte);
+    LblFichier->setToolTip(chemin);
 }
 
 void b2_FrmOuvrir::remplir()

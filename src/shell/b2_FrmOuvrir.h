@@ -25,6 +25,7 @@ public:
     QListView *LstDate;
     QListView *LstNom;
     ModeleSimulations *modele() const { return m_modele; }
+    QLabel *LblFichier; // the path of the open file
     QPushButton *CmdValidPjt;
     QPushButton *CmdSupprPjt;
 
@@ -34,6 +35,7 @@ public:
 
 private:
     void remplir();
+    void afficherFichier();
     // A page of the list could not be read: its report, shown once per filling.
     void signalerEchec();
     bool m_echecSignale = false;

@@ -3,7 +3,9 @@
 #include "shell/Graphique.h"
 #include "shell/Images.h"
 #include "shell/a1_FrmMDI.h"
+#include "storage/Base.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -85,6 +87,19 @@ QWidget *imageUtilisation(QWidget *parent)
         "<li><b>Imprimez le dossier</b> depuis la dernière étape, le budget de trésorerie.</li>"
         "</ol>"
         "<p>« Retour au menu », en bas de la barre, vous ramène à l'écran d'accueil.</p>"));
+    // Where the simulations are kept, for whoever wants to carry them or keep a copy.
+    const QString chemin = Base::chemin();
+    if (!chemin.isEmpty()) {
+        // A long path breaks after its separators, as any text does after a slash.
+        auto *fichier = texte(QStringLiteral("<p>Vos simulations sont enregistrées dans le fichier :<br><b>%1</b><br>"
+                                             "Copiez ce fichier pour les emporter ou les mettre à l'abri. Ventorel en "
+                                             "garde aussi une copie par jour dans le dossier « sauvegardes » à côté de "
+                                             "lui.</p>")
+                                  .arg(QDir::toNativeSeparators(chemin).toHtmlEscaped()),
+                              w);
+        fichier->setObjectName(QStringLiteral("LblFichier"));
+        lay->addWidget(fichier);
+    }
     lay->addStretch();
     return w;
 }

@@ -1,7 +1,6 @@
 #include "storage/Base.h"
 #include "storage/Schema.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,11 +78,6 @@ bool enteteSQLite(const QString &chemin)
 } // namespace
 
 namespace Base {
-
-QString cheminParDefaut()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ventorel.mdb"));
-}
 
 void fermer()
 {

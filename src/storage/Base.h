@@ -37,9 +37,6 @@ struct Ouverture {
     bool reussie() const { return etat == Etat::Ouverte || etat == Etat::Creee; }
 };
 
-// The file next to the program: <program folder>/Ventorel.mdb.
-QString cheminParDefaut();
-
 // Opens the file at `chemin` as the program's connection (closing any earlier one). A missing,
 // empty or table-less file is fresh: the schema is created in one transaction. Anything else
 // that is not one of our files is refused and left byte for byte as it was.

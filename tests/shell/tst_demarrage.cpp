@@ -5,17 +5,21 @@
 #include "shell/a3_FrmLaBarAKo.h"
 #include "shell/a4_FrmLogoKo.h"
 #include "shell/b1_FrmDepart.h"
+#include "shell/b2_FrmOuvrir.h"
 #include "shell/b3_FrmPresentation.h"
 #include "shell/EcranEtape.h"
 #include "storage/VG.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTextBoundaryFinder>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 
 class TstDemarrage : public QObject {
@@ -32,6 +36,8 @@ private slots:
     void nomAvecApostropheEtNomTropLong();
     void echecDeCreationNeLaisseRien();
     void presentation();
+    void cheminDuFichier_data();
+    void cheminDuFichier();
 
 private:
     QTemporaryDir m_dossier;
@@ -275,6 +281,67 @@ void TstDemarrage::presentation()
     QApplication::processEvents();
     QVERIFY(!w.presentation());
     QVERIFY(w.depart());
+}
+
+// The "Utilisation" page and the simulation list say which file is open, whole: the page wraps
+// a long path within its width, the list takes two lines and only then shortens it in the
+// middle, keeping the file's name; its tooltip always holds the whole path.
+void TstDemarrage::cheminDuFichier_data()
+{
+    QTest::addColumn<QString>("dossiers");
+    QTest::addColumn<bool>("abrege");
+    QTest::newRow("court") << QString() << false;
+    QTest::newRow("deux lignes") << QStringLiteral("Projets/Boulangerie") << false;
+    const QString long_ = QStringLiteral("UnDossierDontLeNomEstVraimentTresLong");
+    QTest::newRow("trop long") << QStringList(6, long_).join(QLatin1Char('/')) << true;
+}
+
+void TstDemarrage::cheminDuFichier()
+{
+    QFETCH(QString, dossiers);
+    QFETCH(bool, abrege);
+    QVERIFY(QDir(m_dossier.path()).mkpath(dossiers.isEmpty() ? QStringLiteral(".") : dossiers));
+    const QString fichier =
+        QDir(m_dossier.path())
+            .filePath(dossiers.isEmpty() ? QStringLiteral("Ventorel.mdb") : dossiers + QStringLiteral("/Ventorel.mdb"));
+    const QString natif = QDir::toNativeSeparators(fichier);
+    a1_FrmMDI w(fichier);
+    w.resize(1366, 768);
+    w.show();
+    QVERIFY(w.ouverture().reussie());
+
+    w.depart()->CmdPresentVentorel->click();
+    auto *page = w.presentation()->Picture1->findChild<QLabel *>(QStringLiteral("LblFichier"));
+    QVERIFY(page);
+    QVERIFY(page->text().contains(natif.toHtmlEscaped()));
+    w.presentation()->Onglets->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTextDocument mise; // the label's text laid out at its width: no line runs past it
+    mise.setDefaultFont(page->font());
+    mise.setDocumentMargin(0);
+    mise.setHtml(page->text());
+    mise.setTextWidth(page->contentsRect().width());
+    QVERIFY2(mise.idealWidth() <= page->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(mise.idealWidth()).arg(page->contentsRect().width())));
+    w.presentation()->CmdRetour2->click();
+    QApplication::processEvents();
+
+    w.depart()->CmdOpenPjt->click();
+    QLabel *liste = w.liste()->LblFichier;
+    QCOMPARE(liste->toolTip(), natif);
+    const QStringList lignes = liste->text().split(QLatin1Char('\n'));
+    QVERIFY(lignes.size() <= 2);
+    for (const QString &ligne : lignes)
+        QVERIFY2(liste->fontMetrics().horizontalAdvance(ligne) <= liste->contentsRect().width(), qPrintable(ligne));
+    QVERIFY(liste->height() >= lignes.size() * liste->fontMetrics().lineSpacing());
+    const QString montre = lignes.join(QString());
+    QVERIFY(montre.startsWith(QStringLiteral("Fichier : ")));
+    if (abrege) {
+        QVERIFY(montre.contains(QChar(0x2026)));
+        QVERIFY(montre.endsWith(QStringLiteral("/Ventorel.mdb")));
+    } else {
+        QCOMPARE(montre, QStringLiteral("Fichier : ") + natif);
+    }
 }
 
 QTEST_MAIN(TstDemarrage)
