@@ -92,16 +92,7 @@ QPixmap dessinerInformation(int cote)
 
 QPixmap dessinerIcone()
 {
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(250, 251, 253));
-    p.setPen(QPen(Encre, 3));
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
-    dessinerMarque(p, QRectF(10, 10, 44, 44));
-    p.end();
-    return pm;
+    return QPixmap::fromImage(Images::icone(64));
 }
 
 QPixmap dessinerBouton(Bouton genre, int cote)
@@ -300,6 +291,20 @@ QString cle(const char *nom, int genre, const QSize &taille)
 QPixmap logo(const QSize &taille)
 {
     return enCache(cle("logo", 0, taille), [&] { return dessinerLogo(taille); });
+}
+
+QImage icone(int cote)
+{
+    QImage image(cote, cote, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(cote / 64.0, cote / 64.0); // drawn on a square of 64
+    p.setBrush(QColor(250, 251, 253));
+    p.setPen(QPen(Encre, 3));
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    dessinerMarque(p, QRectF(10, 10, 44, 44));
+    return image;
 }
 
 QIcon icone()

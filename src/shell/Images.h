@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 // The program's pictures, drawn at run time: once for each size, then kept in memory and in the
@@ -13,7 +14,9 @@ inline const QColor Encre(31, 58, 96);        // dark blue of titles and picture
 inline const QColor Accent(222, 126, 36);     // orange of the rising line
 
 QPixmap logo(const QSize &taille);
+// The program's icon: the window's, and drawn at any size for the desktop's icon theme.
 QIcon icone();
+QImage icone(int cote);
 
 enum class Bouton { Nouveau, Ouvrir, Presentation, Quitter };
 
