@@ -103,8 +103,9 @@ void b2_FrmOuvrir::load()
 
 void b2_FrmOuvrir::afficherFichier()
 {
-    // "Fichier : " and the path, on one line when it fits, else cut after a separator onto a
-    // second line; only a path too long for two lines loses its middle ("…"), never its end.
+    // "Fichier : " and the path, on one line when it fits, else on two: cut after a separator
+    // when the rest then fits the second line, else wherever the first line is full. Only a path
+    // too long for two lines loses its middle ("…"), never its end.
     const QString chemin = QDir::toNativeSeparators(Base::chemin());
     const QFontMetrics mesure(LblFichier->font());
     const int largeur = LblFichier->contentsRect().width();
@@ -112,15 +113,14 @@ void b2_FrmOuvrir::afficherFichier()
     QString texte = debut + chemin;
     if (mesure.horizontalAdvance(texte) > largeur) {
         const int place = largeur - mesure.horizontalAdvance(debut);
-        qsizetype coupure = 0; // the first line ends with the last separator that fits
-        for (qsizetype i = chemin.indexOf(QDir::separator()); i >= 0; i = chemin.indexOf(QDir::separator(), i + 1)) {
-            if (mesure.horizontalAdvance(chemin.left(i + 1)) > place)
-                break;
-            coupure = i + 1;
-        }
-        if (coupure == 0)
-            coupure = qMin<qsizetype>(chemin.size(), 1);
-        texte = debut + mesure.elidedText(chemin.left(coupure), Qt::ElideMiddle, place) + QLatin1Char('\n')
+        qsizetype tient = 0; // the longest start of the path that fits the first line
+        while (tient < chemin.size() && mesure.horizontalAdvance(chemin.left(tient + 1)) <= place)
+            ++tient;
+        qsizetype coupure = tient;
+        const qsizetype separateur = tient > 0 ? chemin.lastIndexOf(QDir::separator(), tient - 1) : -1;
+        if (separateur >= 0 && mesure.horizontalAdvance(chemin.mid(separateur + 1)) <= largeur)
+            coupure = separateur + 1;
+        texte = debut + chemin.left(coupure) + QLatin1Char('\n')
             + mesure.elidedText(chemin.mid(coupure), Qt::ElideMiddle, largeur);
     }
     LblFichier->setText(texte);

@@ -286,6 +286,8 @@ void TstDemarrage::presentation()
 // The "Utilisation" page and the simulation list say which file is open, whole: the page wraps
 // a long path within its width, the list takes two lines and only then shortens it in the
 // middle, keeping the file's name; its tooltip always holds the whole path.
+// "Fichier : /tmp/vtr-123456/Projets/Boulangerie/Ventorel.mdb" is 56 characters, less than two
+// lines of the list; six folders of 37 letters are more than three.
 void TstDemarrage::cheminDuFichier_data()
 {
     QTest::addColumn<QString>("dossiers");
@@ -300,9 +302,12 @@ void TstDemarrage::cheminDuFichier()
 {
     QFETCH(QString, dossiers);
     QFETCH(bool, abrege);
-    QVERIFY(QDir(m_dossier.path()).mkpath(dossiers.isEmpty() ? QStringLiteral(".") : dossiers));
+    // Under a short folder of known length, whatever the temporary folder of the machine.
+    QTemporaryDir racine(QStringLiteral("/tmp/vtr-XXXXXX"));
+    QVERIFY(racine.isValid());
+    QVERIFY(QDir(racine.path()).mkpath(dossiers.isEmpty() ? QStringLiteral(".") : dossiers));
     const QString fichier =
-        QDir(m_dossier.path())
+        QDir(racine.path())
             .filePath(dossiers.isEmpty() ? QStringLiteral("Ventorel.mdb") : dossiers + QStringLiteral("/Ventorel.mdb"));
     const QString natif = QDir::toNativeSeparators(fichier);
     a1_FrmMDI w(fichier);
