@@ -169,8 +169,9 @@ void a1_FrmMDI::demarrer()
     m_ouverture = Base::ouvrir(m_cheminBase);
     switch (m_ouverture.etat) {
     case Base::Etat::Ouverte:
-        // A copy of the day, before anything is written.
+        // A copy of the day, before anything is written; then an older file brought up to date.
         Base::sauvegarder(QDate::currentDate());
+        Base::entretenir(QDate::currentDate());
         [[fallthrough]];
     case Base::Etat::Creee:
         afficherDepart();
@@ -320,6 +321,7 @@ void a1_FrmMDI::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    Base::rendreEspace();
     QMainWindow::closeEvent(event);
 }
 

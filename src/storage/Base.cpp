@@ -161,6 +161,10 @@ Etat verifier(const QString &absolu, bool &fraiche)
             return Etat::VersionRecente;
     }
 
+    // A fresh file gives its free pages back (see rendreEspace): set before anything is written,
+    // the first transaction fixing it.
+    if (fraiche && !q.exec(QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL")))
+        return Etat::NonInscriptible;
     // Take the write lock now; it stays held (exclusive locking mode).
     if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE")))
         return estVerrou(q.lastError()) ? Etat::DejaOuverte : Etat::NonInscriptible;
@@ -280,14 +284,20 @@ QString dossierSauvegardes()
     return QFileInfo(g_chemin).absoluteDir().filePath(QStringLiteral("sauvegardes"));
 }
 
+QString cheminSauvegarde(const QDate &jour)
+{
+    return QDir(dossierSauvegardes())
+        .filePath(QFileInfo(g_chemin).completeBaseName() + QLatin1Char('-') + jour.toString(QStringLiteral("yyyy-MM-dd"))
+                  + QStringLiteral(".mdb"));
+}
+
 QString sauvegarder(const QDate &jour)
 {
     if (!estOuverte() || g_perdu)
         return {};
     const QString nom = QFileInfo(g_chemin).completeBaseName();
     QDir dossier(dossierSauvegardes());
-    const QString copie = dossier.filePath(nom + QLatin1Char('-') + jour.toString(QStringLiteral("yyyy-MM-dd"))
-                                           + QStringLiteral(".mdb"));
+    const QString copie = cheminSauvegarde(jour);
     if (QFileInfo::exists(copie) || !dossier.mkpath(QStringLiteral(".")))
         return {};
     // Written under a temporary name and renamed once whole: a copy cut short by a crash or a
@@ -309,6 +319,56 @@ QString sauvegarder(const QDate &jour)
     while (copies.size() > SauvegardesGardees)
         QFile::remove(dossier.filePath(copies.takeFirst()));
     return copie;
+}
+
+bool entretenir(const QDate &jour)
+{
+    if (!estOuverte() || g_perdu)
+        return false;
+    try {
+        for (const QString &index : Schema::indexSupplementaires())
+            Sql::executer(index);
+    } catch (const ErreurSql &) {
+        // The surname list reads without it, only more slowly.
+    }
+    try {
+        if (Sql::valeur(QStringLiteral("PRAGMA auto_vacuum")).toInt() != 0 || !QFileInfo::exists(cheminSauvegarde(jour)))
+            return false;
+        // The rebuild runs as one transaction under the rollback journal: cut short, the
+        // journal puts every page back.
+        Sql::executer(QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
+        Sql::executer(QStringLiteral("VACUUM"));
+        return true;
+    } catch (const ErreurSql &) {
+        return false;
+    }
+}
+
+int rendreEspace()
+{
+    if (!estOuverte() || g_perdu)
+        return 0;
+    try {
+        if (Sql::valeur(QStringLiteral("PRAGMA auto_vacuum")).toInt() != 2)
+            return 0;
+        const qint64 libres = Sql::valeur(QStringLiteral("PRAGMA freelist_count")).toLongLong();
+        const qint64 pages = Sql::valeur(QStringLiteral("PRAGMA page_count")).toLongLong();
+        if (libres * 4 <= pages)
+            return 0;
+        // The engine frees one page at each step of the statement, and the driver steps a
+        // statement that returns no column only once: run it until no page is left free, in one
+        // transaction so that the file is synced once.
+        Transaction t;
+        for (qint64 reste = libres, avant = libres + 1; reste > 0 && reste < avant;) {
+            Sql::executer(QStringLiteral("PRAGMA incremental_vacuum"));
+            avant = reste;
+            reste = Sql::valeur(QStringLiteral("PRAGMA freelist_count")).toLongLong();
+        }
+        t.valider();
+        return int(libres - Sql::valeur(QStringLiteral("PRAGMA freelist_count")).toLongLong());
+    } catch (const ErreurSql &) {
+        return 0;
+    }
 }
 
 QString cheminEntier(const QString &chemin)
@@ -351,6 +411,8 @@ QString messageOuverture(const Ouverture &o)
 
 void CreerBase()
 {
+    // Before the first table: a file that gives its free pages back (see rendreEspace).
+    Sql::executer(QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"));
     Transaction t;
     for (const Schema::Table &table : Schema::tables())
         Sql::executer(Schema::creationTable(table));

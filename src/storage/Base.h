@@ -61,6 +61,18 @@ bool fichierPerdu();
 // program: the file itself is untouched).
 QString sauvegarder(const QDate &jour);
 QString dossierSauvegardes();
+// The path of the day's copy of the open file, made or not.
+QString cheminSauvegarde(const QDate &jour);
+
+// After the day's copy: brings a file of an earlier version up to date. The surname index is
+// added; a file that never gives back its free pages (auto_vacuum NONE) is rebuilt once so that
+// it does (auto_vacuum INCREMENTAL), only when the day's copy exists. A rebuild cut short (a
+// full disk) is undone by the engine: the file stays as it was, to be tried at the next start.
+// Returns true when the file was rebuilt.
+bool entretenir(const QDate &jour);
+// At quit: gives the free pages back to the disk when they are more than a quarter of the file.
+// Returns the number of pages given back.
+int rendreEspace();
 constexpr int SauvegardesGardees = 7;
 
 // A file's path as a message shows it on a line of its own: nowhere may the line break inside it.

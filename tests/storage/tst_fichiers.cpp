@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +67,8 @@ private slots:
     void journalEtranger();
     void fichierDeplacePendantLaSession_data();
     void fichierDeplacePendantLaSession();
+    void placeRendueALaFin();
+    void ancienFichierConvertiUneFois();
 };
 
 void TstFichiers::cas_data()
@@ -451,6 +454,99 @@ void TstFichiers::fichierDeplacePendantLaSession()
         QCOMPARE(Outils::compter("projet", "PJT_nom_projet", "apres"), 0);
         Base::fermer();
     }
+}
+
+namespace {
+// `n` simulations of 100-character names, about 150 bytes a row.
+void ajouterSimulations(int n)
+{
+    Sql::executer(QStringLiteral("INSERT INTO projet (PJT_nom_projet, PJT_date_projet) "
+                                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                 "SELECT printf('%05d', i) || substr(hex(zeroblob(50)), 1, 95), '2026-01-01' FROM n"),
+                  {n});
+}
+qint64 taille(const QString &chemin) { return QFileInfo(chemin).size(); }
+} // namespace
+
+// Many simulations created then deleted: at quit the free pages go back to the disk, but only
+// when they are more than a quarter of the file.
+void TstFichiers::placeRendueALaFin()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Ventorel.mdb");
+    QCOMPARE(Base::ouvrir(chemin).etat, Base::Etat::Creee);
+    VERIFIER_SQL(QCOMPARE(Sql::valeur("PRAGMA auto_vacuum").toInt(), 2));   // incremental
+    VERIFIER_SQL(ajouterSimulations(10000));
+    const qint64 plein = taille(chemin);
+    QVERIFY2(plein > 1500000, qPrintable(QString::number(plein)));          // 10,000 rows of 150 bytes
+    // A fifth of them deleted: a fifth of the pages free, kept for what comes next.
+    VERIFIER_SQL(Sql::executer("DELETE FROM projet WHERE PJT_id <= 2000"));
+    QCOMPARE(Base::rendreEspace(), 0);
+    QCOMPARE(taille(chemin), plein);
+    // Every one deleted: nearly the whole file is free pages, given back.
+    VERIFIER_SQL(Sql::executer("DELETE FROM projet"));
+    QVERIFY(Base::rendreEspace() > 0);
+    VERIFIER_SQL(QCOMPARE(Sql::valeur("PRAGMA freelist_count").toInt(), 0));
+    Base::fermer();
+    QVERIFY2(taille(chemin) < plein / 4, qPrintable(QString::number(taille(chemin))));
+    QVERIFY(Base::ouvrir(chemin).etat == Base::Etat::Ouverte);
+    QCOMPARE(Sql::valeur("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(Outils::compter("typeimmo"), 4);
+    Base::fermer();
+}
+
+// A file of an earlier version, which never gave its free pages back, is rebuilt once to do so,
+// after the day's copy and never without it; a rebuild cut short by a full disk loses nothing.
+void TstFichiers::ancienFichierConvertiUneFois()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Ventorel.mdb");
+    QCOMPARE(Base::ouvrir(chemin).etat, Base::Etat::Creee);
+    VERIFIER_SQL(ajouterSimulations(10000);
+                 Sql::executer("DROP INDEX idx_utilisateur_nom");
+                 Sql::executer("PRAGMA auto_vacuum = NONE");
+                 Sql::executer("VACUUM"));
+    QCOMPARE(Sql::valeur("PRAGMA auto_vacuum").toInt(), 0);
+    Base::fermer();
+    const QDate jour(2026, 12, 13);
+
+    // No copy of the day: left as it is.
+    QVERIFY(Base::ouvrir(chemin).etat == Base::Etat::Ouverte);
+    QVERIFY(!Base::entretenir(jour));
+    QCOMPARE(Sql::valeur("PRAGMA auto_vacuum").toInt(), 0);
+    QVERIFY(!Base::sauvegarder(jour).isEmpty());
+
+    // The disk full halfway through the rebuild (the process may write no more than half the
+    // file): nothing converted, nothing lost.
+    VERIFIER_SQL(Sql::executer("PRAGMA temp_store = MEMORY"));
+    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit avant{};
+    getrlimit(RLIMIT_FSIZE, &avant);
+    rlimit moitie = avant;
+    moitie.rlim_cur = rlim_t(taille(chemin) / 2);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &moitie), 0);
+    const bool reconstruit = Base::entretenir(jour);
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, ancienSignal);
+    QVERIFY(!reconstruit);
+    Base::fermer();
+    QVERIFY(Base::ouvrir(chemin).etat == Base::Etat::Ouverte);
+    QCOMPARE(Sql::valeur("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(Sql::valeur("PRAGMA auto_vacuum").toInt(), 0);
+    QCOMPARE(Outils::compter("projet"), 10000);
+
+    // With room, once: converted, every row kept, the surname index added; not again after.
+    QVERIFY(Base::entretenir(jour));
+    QCOMPARE(Sql::valeur("PRAGMA auto_vacuum").toInt(), 2);
+    Base::fermer();
+    QVERIFY(Base::ouvrir(chemin).etat == Base::Etat::Ouverte);
+    QVERIFY(!Base::entretenir(jour));
+    QCOMPARE(Sql::valeur("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(Outils::compter("projet"), 10000);
+    QCOMPARE(Sql::valeur("SELECT max(PJT_nom_projet) FROM projet").toString().left(5), QStringLiteral("10000"));
+    QCOMPARE(Sql::valeur("SELECT count(*) FROM sqlite_master WHERE name = 'idx_utilisateur_nom'").toInt(), 1);
+    QCOMPARE(Outils::compter("typeimmo"), 4);
+    Base::fermer();
 }
 
 QTEST_GUILESS_MAIN(TstFichiers)
