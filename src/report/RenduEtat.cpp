@@ -63,7 +63,18 @@ struct BandePlacee {
                 d += p.hauteur - p.cadre.height();
         return d;
     }
-    double hauteur() const { return bande->hauteur + croissance(bande->hauteur); }
+    // The band keeps its height while what grew still ends within it: only a caption running
+    // past its foot makes it taller.
+    double hauteur() const
+    {
+        double bas = bande->hauteur;
+        for (const Place &p : places)
+            bas = std::max(bas, p.cadre.top() + croissance(p.cadre.top()) + std::max(p.hauteur, p.cadre.height()));
+        for (const Trait &t : bande->traits)
+            for (double y : {t.ligne.y1(), t.ligne.y2()})
+                bas = std::max(bas, y + croissance(y));
+        return bas;
+    }
 };
 
 // The caption's lines in a box `largeur` mm wide, and the height in millimetres they take.

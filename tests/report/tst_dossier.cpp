@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void pdfDuDossier();
     void texteTropLong();
+    void miseEnPage();
     void enregistrer_data();
     void enregistrer();
     void nomPropose_data();
@@ -124,6 +125,20 @@ void TstDossier::texteTropLong()
     const QStringList pages = textePages(m_sortie.sorties[0].fichier);
     QCOMPARE(pages.size(), 4);
     QVERIFY2(pages[2].contains(S("Expérience professionnelle Fin du fournil")), qPrintable(pages[2]));
+}
+
+void TstDossier::miseEnPage()
+{
+    QPdfWriter pdf(m_dossier->filePath(S("mise-en-page.pdf")));
+    Simulation1 s;
+    VERIFIER_SQL(s.bilanComplet());
+    // A company name over three lines and an activity over three: the cover's free space takes them.
+    VERIFIER_SQL(s.projet("PJT_nom_societe", S("Société Nouvelle des Boulangeries Artisanales de Cornouaille et du "
+                                               "Finistère Sud")));
+    VERIFIER_SQL(s.projet("PJT_activite", S("Boulangerie, pâtisserie et salon de thé\nLivraisons\nTraiteur")));
+    DataReport r;
+    VERIFIER_SQL(r.remplir());
+    QCOMPARE(Rapport::hauteurMm(r.a_PageGarde, pdf), Rapport::Page::Hauteur); // drawn at its true size
 }
 
 void TstDossier::enregistrer_data()
