@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -98,9 +99,41 @@ std::unique_ptr<QTextLayout> disposer(const Page &page, const Libelle &l, double
     return texte;
 }
 
+// Decimals an amount's caption shows: "11,38" 2, "0,1234" 4, "1 500" 0.
+int decimales(const QString &legende)
+{
+    const qsizetype virgule = legende.indexOf(QLatin1Char(','));
+    return virgule < 0 ? 0 : int(legende.size() - virgule - 1);
+}
+
+qint64 colonne(const Libelle &l) { return qRound64(l.cadre.right() * 100); }
+
+// Amounts sharing a right edge are one column: each column leaves room after the comma for the
+// most decimals one of its amounts shows (at least two), in the widest of its typefaces (a bold
+// total), so that every comma lines up. Millimetres of room by column.
+QHash<qint64, double> reservesParColonne(const Page &page, const Bande &bande, const QPaintDevice &appareil)
+{
+    QHash<qint64, int> places;
+    for (const Libelle &l : bande.libelles)
+        if (l.visible && l.alignement == Alignement::Decimale) {
+            int &d = places[colonne(l)];
+            d = std::max({d, 2, decimales(l.legende)});
+        }
+    QHash<qint64, double> reserves;
+    for (const Libelle &l : bande.libelles)
+        if (l.visible && l.alignement == Alignement::Decimale) {
+            const QString room = QLatin1Char(',') + QString(places.value(colonne(l)), QLatin1Char('0'));
+            double &r = reserves[colonne(l)];
+            r = std::max(r, QFontMetricsF(police(page, l), &appareil).horizontalAdvance(room)
+                                / (appareil.logicalDpiX() / 25.4));
+        }
+    return reserves;
+}
+
 BandePlacee placer(const Page &page, const Bande &bande, const QPaintDevice &appareil)
 {
     const double pxParMm = appareil.logicalDpiX() / 25.4;
+    const QHash<qint64, double> reserves = reservesParColonne(page, bande, appareil);
     BandePlacee b;
     b.bande = &bande;
     for (const Libelle &l : bande.libelles) {
@@ -119,13 +152,12 @@ BandePlacee placer(const Page &page, const Bande &bande, const QPaintDevice &app
             }
         }
         if (l.alignement == Alignement::Decimale) {
-            // The amount's integer part ends where room for ",00" begins.
+            // The amount's integer part ends where the column's room for its decimals begins.
             const QFontMetricsF fm(police(page, l), &appareil);
             const qsizetype virgule = l.legende.indexOf(QLatin1Char(','));
-            const QString decimales = virgule < 0 ? QString() : l.legende.mid(virgule);
-            const double reserve = fm.horizontalAdvance(QStringLiteral(",00")) / pxParMm;
-            if (decimales.size() <= 3)
-                p.cadre.setRight(p.cadre.right() - reserve + fm.horizontalAdvance(decimales) / pxParMm);
+            const QString partDecimale = virgule < 0 ? QString() : l.legende.mid(virgule);
+            p.cadre.setRight(p.cadre.right() - reserves.value(colonne(l))
+                             + fm.horizontalAdvance(partDecimale) / pxParMm);
         }
         p.texte = disposer(page, l, p.cadre.width(), appareil, p.hauteur);
         b.places.push_back(std::move(p));
@@ -171,6 +203,34 @@ double hauteurMm(const Page &page, const QPaintDevice &appareil)
     for (std::size_t i = 0; i < p.bandes.size(); ++i)
         bas = std::max(bas, p.hauts[i] + p.bandes[i].hauteur());
     return bas;
+}
+
+std::optional<PositionLegende> positionLegende(const Page &page, const QString &bande, const QString &nom,
+                                              const QPaintDevice &appareil)
+{
+    const PagePlacee placee = placer(page, appareil);
+    const double pxX = appareil.logicalDpiX() / 25.4, pxY = appareil.logicalDpiY() / 25.4;
+    for (std::size_t i = 0; i < placee.bandes.size(); ++i) {
+        const BandePlacee &b = placee.bandes[i];
+        if (b.bande->nom != bande)
+            continue;
+        for (const Place &p : b.places) {
+            if (p.libelle->nom != nom || p.texte->lineCount() == 0)
+                continue;
+            const QPointF origine(p.cadre.left(), placee.hauts[i] + p.cadre.top() + b.croissance(p.cadre.top()));
+            QRectF texte;
+            for (int n = 0; n < p.texte->lineCount(); ++n) {
+                const QRectF r = p.texte->lineAt(n).naturalTextRect();
+                texte |= QRectF(origine.x() + r.left() / pxX, origine.y() + r.top() / pxY, r.width() / pxX,
+                                r.height() / pxY);
+            }
+            const QTextLine premiere = p.texte->lineAt(0);
+            const qsizetype virgule = p.libelle->legende.indexOf(QLatin1Char(','));
+            const double x = premiere.cursorToX(int(virgule < 0 ? premiere.textLength() : virgule));
+            return PositionLegende{texte, origine.x() + x / pxX};
+        }
+    }
+    return std::nullopt;
 }
 
 void dessiner(const Page &page, QPainter &peintre, const QRectF &zone)

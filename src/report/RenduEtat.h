@@ -2,6 +2,9 @@
 
 #include "report/logic/Etat.h"
 
+#include <QRectF>
+#include <optional>
+
 class QPainter;
 class QPaintDevice;
 
@@ -20,5 +23,15 @@ double hauteurMm(const Page &page, const QPaintDevice &appareil);
 // Height in millimetres that a label's caption of that page takes on `appareil`, wrapped in the
 // width of its box.
 double hauteurMm(const Page &page, const Libelle &libelle, const QPaintDevice &appareil);
+
+// Where a label's caption lands on `appareil`, in millimetres from the top-left corner of the page
+// at its true size: the box its text takes and, for an amount, where its decimal comma stands (the
+// end of a whole number). Nothing for a label hidden, empty or not on the page.
+struct PositionLegende {
+    QRectF texte;
+    double virgule = 0;
+};
+std::optional<PositionLegende> positionLegende(const Page &page, const QString &bande, const QString &nom,
+                                              const QPaintDevice &appareil);
 
 } // namespace Rapport

@@ -132,6 +132,8 @@ void TstDossier::miseEnPage()
     QPdfWriter pdf(m_dossier->filePath(S("mise-en-page.pdf")));
     Simulation1 s;
     VERIFIER_SQL(s.bilanComplet());
+    // 0,1234 more of stock VAT: 10,9034 and a total of 4 061,9034, four decimals in each column.
+    VERIFIER_SQL(s.stock("2", 1, "0", "0.1234"));
     // A company name over three lines and an activity over three: the cover's free space takes them.
     VERIFIER_SQL(s.projet("PJT_nom_societe", S("Société Nouvelle des Boulangeries Artisanales de Cornouaille et du "
                                                "Finistère Sud")));
@@ -139,6 +141,28 @@ void TstDossier::miseEnPage()
     DataReport r;
     VERIFIER_SQL(r.remplir());
     QCOMPARE(Rapport::hauteurMm(r.a_PageGarde, pdf), Rapport::Page::Hauteur); // drawn at its true size
+
+    // Every comma of a column at the same place, a whole number ending there, the bold total's
+    // too; no amount runs past its box into its "€".
+    const char *colonnes[][7] = {
+        {"IMO_inc_txt", "IMO_cor_txt", "IMO_fin_txt", "STK_ht_txt", "TVA_imo", "TVA_biens", "Total_txt1"},
+        {"LblMontantK1", "LblMontantSub", "LblMontantEmp", "LblMontantFourn", "LblMontantCCA", "LblTotalPassif", nullptr},
+        {"Total_txt2", "LblSommePassif", nullptr},
+    };
+    for (const auto &noms : colonnes) {
+        std::optional<double> virgule;
+        for (const char *nom : noms) {
+            if (!nom)
+                break;
+            const auto e = Rapport::positionLegende(r.c_Bilan, S(Rapport::Section1), S(nom), pdf);
+            QVERIFY2(e, nom);
+            if (!virgule)
+                virgule = e->virgule;
+            QVERIFY2(qAbs(e->virgule - *virgule) < 0.05,
+                     qPrintable(QStringLiteral("%1 : %2 / %3").arg(S(nom)).arg(e->virgule).arg(*virgule)));
+            QVERIFY2(e->texte.right() <= r.c_Bilan.libelle(S(Rapport::Section1), S(nom))->cadre.right() + 0.01, nom);
+        }
+    }
 }
 
 void TstDossier::enregistrer_data()
