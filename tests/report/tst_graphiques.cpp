@@ -224,8 +224,9 @@ void TstGraphiques::resteDansLaZone_data()
     QTest::addColumn<int>("graphique");
     QTest::addColumn<QSizeF>("zone");
     const QSizeF tailles[] = {{300, 150}, {180, 120}, {330, 156}, {700, 420}, {2400, 1500}};
-    const char *noms[] = {"trésorerie", "seuil", "répartition", "seuil grands montants", "trésorerie grands montants"};
-    for (int g = 0; g < 5; ++g)
+    const char *noms[] = {"trésorerie",   "seuil", "répartition", "seuil grands montants", "trésorerie grands montants",
+                          "seuil inconnu"};
+    for (int g = 0; g < 6; ++g)
         for (const QSizeF &t : tailles)
             QTest::addRow("%s %dx%d", noms[g], int(t.width()), int(t.height())) << g << t;
 }
@@ -246,6 +247,13 @@ void TstGraphiques::resteDansLaZone()
         },
         [&](QPainter &q, const QRectF &z) { pointMort(q, z, pointMort(enorme, enorme, "-5000", "-225000")); },
         [&](QPainter &q, const QRectF &z) { tresorerie(q, z, tresorerie(enorme, "-999999999999.99", "1")); },
+        [](QPainter &q, const QRectF &z) {
+            // Years 2 and 3 cannot be worked out (an asset without a period): "Seuil : —".
+            DonneesPointMort p = pointMort("87600", "31200", "56204.97", "87301.91");
+            p.Cf[1] = p.Cf[2] = p.SR[1] = p.SR[2] = Valeur();
+            p.CV[2] = Valeur();
+            pointMort(q, z, p);
+        },
     };
     const int marge = 20;
     const QImage image = rendre(dessins[graphique], zone, marge);
