@@ -62,7 +62,8 @@ QStringList cases(const std::array<Rentabilite::Case, 3> &c) { return {c[0].text
 
 QStringList anneesBudget() { return {S("Année N"), S("Année N+1"), S("Année N+2")}; }
 
-constexpr double LegendeBudget = 86;
+// Wide enough for the longest caption of step 11 on one line.
+constexpr double LegendeBudget = 98;
 
 void seuils(Rapport::Composition &c, const Rentabilite::Donnees &d, Graphiques *g)
 {
