@@ -286,13 +286,13 @@ void TstDataReport::ordreDesPages()
     }
     QCOMPARE(noms, (QStringList{S("c_Bilan"), S("b_Qui2"), S("b_Qui1"), S("a_PageGarde")}));
     QCOMPARE(titres,
-             (QStringList{S("Bilan préviosionnel"), S("L'entreprise"), S("L'entrepreneur"), S("Page de garde")}));
+             (QStringList{S("Bilan prévisionnel"), S("L'entreprise"), S("L'entrepreneur"), S("Page de garde")}));
 }
 
 void TstDataReport::miseEnPage()
 {
     // Each page's fixed captions word for word, band by band from the top, with their sizes;
-    // "Age" and the window caption "Bilan préviosionnel" are the program's own texts.
+    // "Prénom", "Âge" and "Bilan prévisionnel" are spelt as step 0 and the rest of the program spell them.
     struct Fixe {
         const char *bande, *texte;
         double points;
@@ -304,7 +304,7 @@ void TstDataReport::miseEnPage()
         return l;
     };
     QList<Fixe> qui1{{"Section4", "Profil de l'entrepreneur", 21.75}};
-    qui1 += profil({"Nom", "Prénom", "Age", "Sexe", "Situation professionnelle", "Adresse", "Code postal", "Ville",
+    qui1 += profil({"Nom", "Prénom", "Âge", "Sexe", "Situation professionnelle", "Adresse", "Code postal", "Ville",
                     "Bac +", "Formation", "Expérience professionnelle"});
     QList<Fixe> qui2{{"Section4", "Profil de l'entreprise", 21.75}};
     qui2 += profil({"Nom", "Date", "Forme juridique", "Objet social", "Activité", "Adresse", "Code postal", "Ville"});
@@ -329,7 +329,7 @@ void TstDataReport::miseEnPage()
          {{"Section2", "Projet ", 12}, {"Section2", "créé le ", 12}, {"Section3", "par ", 12}}},
         {DataReport::qui1(), "b_Qui1", "L'entrepreneur", qui1},
         {DataReport::qui2(), "b_Qui2", "L'entreprise", qui2},
-        {DataReport::bilan(), "c_Bilan", "Bilan préviosionnel", bilan},
+        {DataReport::bilan(), "c_Bilan", "Bilan prévisionnel", bilan},
     };
     for (const auto &a : attendus) {
         QCOMPARE(a.page.nom(), S(a.nom));

@@ -268,7 +268,7 @@ void TstDossier::apercu()
         apercu->reject();
     });
     QVERIFY(Dossier::imprimer(nullptr));
-    QCOMPARE(titres, (QStringList{S("Bilan préviosionnel"), S("Page de garde"), S("L'entrepreneur"), S("Page de garde")}));
+    QCOMPARE(titres, (QStringList{S("Bilan prévisionnel"), S("Page de garde"), S("L'entrepreneur"), S("Page de garde")}));
     QVERIFY(action);
     QCOMPARE(m_script.appels.size(), 2);
     QCOMPARE(QFileInfo(m_script.appels[0].texte).fileName(), S("Épicerie fine.pdf"));

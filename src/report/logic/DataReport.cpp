@@ -131,7 +131,7 @@ Page DataReport::qui1()
     lignesProfil(p,
                  {{QStringLiteral("Nom"), QStringLiteral("LblNom")},
                   {QStringLiteral("Prénom"), QStringLiteral("LblPrenom")},
-                  {QStringLiteral("Age"), QStringLiteral("LblAge")},
+                  {QStringLiteral("Âge"), QStringLiteral("LblAge")},
                   {QStringLiteral("Sexe"), QStringLiteral("LblSexe")},
                   {QStringLiteral("Situation professionnelle"), QStringLiteral("LblSituation")},
                   {QStringLiteral("Adresse"), QStringLiteral("LblAdresse")},
@@ -161,7 +161,7 @@ Page DataReport::qui2()
 
 Page DataReport::bilan()
 {
-    Page p(QStringLiteral("c_Bilan"), QStringLiteral("Bilan préviosionnel"));
+    Page p(QStringLiteral("c_Bilan"), QStringLiteral("Bilan prévisionnel"));
     titre(p, QStringLiteral("Label4"), QStringLiteral("Bilan prévisionnel de départ"));
 
     // Two columns of 82 mm around a rule at 85 mm: captions, amounts ending at a common right
