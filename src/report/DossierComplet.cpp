@@ -62,6 +62,15 @@ Rapport::Libelle libelle(const QString &nom, const QString &texte, const QRectF 
     return l;
 }
 
+// A dossier page's title as printed at its head (the page's first caption), for the contents.
+QString titreImprime(const Page &p)
+{
+    for (const Rapport::Libelle &l : p.bande(QString::fromLatin1(Rapport::Section4)).libelles)
+        if (l.visible && !l.legende.trimmed().isEmpty())
+            return l.legende.simplified();
+    return p.titreFenetre();
+}
+
 Page sommaire(const QList<Rapport::Entree> &entrees)
 {
     Page p(QStringLiteral("Sommaire"), QStringLiteral("Sommaire"));
@@ -142,9 +151,7 @@ Impression::Document document(const Simulation::Identifiants &ids, const QString
 
     // Cover, contents, entrepreneur, company, balance sheet, then the plan's pages.
     constexpr int Dossier = 5;
-    QList<Rapport::Entree> entrees = {{r.b_Qui1.titreFenetre(), 2},
-                                      {r.b_Qui2.titreFenetre(), 3},
-                                      {r.c_Bilan.titreFenetre(), 4}};
+    QList<Rapport::Entree> entrees = {{titreImprime(r.b_Qui1), 2}, {titreImprime(r.b_Qui2), 3}, {titreImprime(r.c_Bilan), 4}};
     for (Rapport::Entree e : composition.sommaire()) {
         e.page += Dossier;
         entrees.append(e);

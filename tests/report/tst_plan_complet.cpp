@@ -257,7 +257,8 @@ void TstPlanComplet::chiffresDesEcrans()
             empruntsPage = i;
     }
     QVERIFY(seuilPage > 4 && empruntsPage > seuilPage);
-    // The contents give those pages.
+    // The contents give those pages, and the dossier's pages by the titles printed on them.
+    QVERIFY(pages[1].contains(S("Bilan prévisionnel de départ page 5")));
     QVERIFY(pages[1].contains(QStringLiteral("Seuil de rentabilité page %1").arg(seuilPage + 1)));
     QVERIFY(pages[1].contains(QStringLiteral("Tableaux d'amortissement des emprunts page %1").arg(empruntsPage + 1)));
 
