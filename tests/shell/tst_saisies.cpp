@@ -95,9 +95,10 @@ private:
     void creer(const QString &nom = QStringLiteral("Essai"));
     void avancer();
     EcranEtape *ecran() const { return m_w->barre() ? m_w->barre()->ecran() : nullptr; }
-    // Fills what steps 0 and 1 need, then moves on to step `etape`, through the screens.
-    void marcherJusquA(int etape);
-    // A new window on a simulation at step `etape` (a copy of the file marcherJusquA(etape) left).
+    // Fills what steps 0 and 1 need, then moves on to step 5, through the screens, keeping a copy
+    // of the file on the way at steps 0 to 3 and at step 5 with one product (m_modeles).
+    void marcher();
+    // A new window on a simulation at step `etape` (a copy of the file marcher() kept there).
     void allerA(int etape);
     // A new window on a file holding no simulation.
     void ouvrirSansSimulation() { ouvrirFenetre(m_vide); }
@@ -116,12 +117,11 @@ void TstSaisies::initTestCase()
     ouvrirFenetre();
     fermerFenetre();
     m_vide = garderBase(QStringLiteral("vide"));
-    for (int etape : {0, 1, 2, 3, 5}) {
-        ouvrirFenetre(m_vide);
-        marcherJusquA(etape);
-        fermerFenetre();
-        m_modeles[etape] = garderBase(QStringLiteral("etape%1").arg(etape));
-    }
+    // One walk; each step's action is committed when the next step shows, so the file copied
+    // there is the one a window closed at that step leaves.
+    ouvrirFenetre(m_vide);
+    marcher();
+    fermerFenetre();
     ouvrirFenetre(m_modeles[5]);
     ouvrirSimulation(5);
     Navigation::leverDrapeau(VG.PJT_id, 9);
@@ -174,16 +174,15 @@ void TstSaisies::allerA(int etape)
     ouvrirSimulation(etape);
 }
 
-void TstSaisies::marcherJusquA(int etape)
+void TstSaisies::marcher()
 {
+    const auto garder = [this](int etape) { m_modeles[etape] = garderBase(QStringLiteral("etape%1").arg(etape)); };
     creer();
-    if (etape == 0)
-        return;
+    garder(0);
     auto *e0 = trouver<c1_FrmQuiSuisJe1>(ecran());
     e0->Combo1->setEditText(QStringLiteral("Durand"));
     avancer();
-    if (etape == 1)
-        return;
+    garder(1);
     auto *e1 = trouver<c2_FrmQuiSuisJe2>(ecran());
     e1->Text6->setText(QStringLiteral("Société"));
     e1->Text2->setText(QStringLiteral("01/09/2026"));
@@ -192,12 +191,10 @@ void TstSaisies::marcherJusquA(int etape)
     e1->ObjetSocial[1]->setChecked(true);
     avancer();
     QCOMPARE(ecran()->index(), 2);
-    if (etape == 2)
-        return;
+    garder(2);
     avancer();
     QCOMPARE(ecran()->index(), 3);
-    if (etape == 3)
-        return;
+    garder(3);
     avancer();
     QCOMPARE(ecran()->index(), 4);
     avancer();
@@ -205,6 +202,7 @@ void TstSaisies::marcherJusquA(int etape)
     // One product to type into.
     QTest::keyClicks(trouver<g0_FrmCpteResProd>(ecran())->txtGetpdt, QStringLiteral("1"));
     m_script.appels.clear();
+    garder(5);
 }
 
 // ---- Texts: apostrophes, quotes and SQL in every kind of text box ---------------------------
