@@ -1,5 +1,5 @@
 // The loans' pages of the complete business plan: one small loan's schedule as the pages print it,
-// worked by hand.
+// worked by hand, and a table running over several pages telling on each which block it goes on.
 #include "TestSupport.h"
 #include "balance/logic/Emprunt.h"
 #include "report/logic/Composition.h"
@@ -29,6 +29,7 @@ class TstPlanEcheancier : public QObject {
     Q_OBJECT
 private slots:
     void petitEmpruntALaMain();
+    void suiteNommeLeBloc();
 };
 
 void TstPlanEcheancier::petitEmpruntALaMain()
@@ -80,6 +81,41 @@ void TstPlanEcheancier::petitEmpruntALaMain()
     // The rows follow one another in that order, nothing between them, and nothing after the last.
     const QString tableau = QStringLiteral("|") + lignes.join(QLatin1Char('|'));
     QVERIFY2(t.endsWith(tableau), qPrintable(t.right(700)));
+}
+
+void TstPlanEcheancier::suiteNommeLeBloc()
+{
+    // 5 mm a row on a 257 mm page: a table of 80 rows under a heading runs over two more pages,
+    // each beginning with the section's title, the block's heading and the column's heading.
+    Rapport::Composition c(cinqMm);
+    c.section(QStringLiteral("Emprunts"));
+    c.sousTitre(QStringLiteral("Emprunt N° 2 : Banque 2"));
+    Rapport::Tableau t;
+    t.colonnes = {Rapport::Colonne{QStringLiteral("Mois"), 40, Rapport::Alignement::Droite}};
+    for (int k = 1; k <= 80; ++k)
+        t.lignes.append(Rapport::LigneTableau{{QString::number(k)}});
+    c.tableau(t);
+    c.section(QStringLiteral("Autre"), false);
+    c.texte(QStringLiteral("Fin"));
+    const QList<Rapport::Page> pages = c.pages();
+    QVERIFY(pages.size() >= 2);
+    for (int i = 1; i < pages.size(); ++i) {
+        const QStringList l = pages[i].legendes();
+        QVERIFY2(l.size() > 3, qPrintable(l.join(QLatin1Char('|'))));
+        if (l.contains(QStringLiteral("Autre")))
+            break;
+        QCOMPARE(l.mid(0, 3), (QStringList{QStringLiteral("Emprunts (suite)"),
+                                           QStringLiteral("Emprunt N° 2 : Banque 2 (suite)"), QStringLiteral("Mois")}));
+    }
+    // A new section forgets the block: its page-break says only the section.
+    Rapport::Composition d(cinqMm);
+    d.section(QStringLiteral("Emprunts"));
+    d.sousTitre(QStringLiteral("Emprunt N° 1"));
+    d.section(QStringLiteral("Autre"), false);
+    d.tableau(t);
+    const QList<Rapport::Page> e = d.pages();
+    QVERIFY(e.size() >= 2);
+    QCOMPARE(e[1].legendes().mid(0, 2), (QStringList{QStringLiteral("Autre (suite)"), QStringLiteral("Mois")}));
 }
 
 QTEST_GUILESS_MAIN(TstPlanEcheancier)

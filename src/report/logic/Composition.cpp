@@ -62,9 +62,23 @@ void Composition::poserTitreSection(bool suite)
     m_y += EcartSection;
 }
 
+void Composition::poserSuite()
+{
+    poserTitreSection(true);
+    if (m_sousTitre.isEmpty())
+        return;
+    Libelle l = libelle(m_sousTitre + QStringLiteral(" (suite)"), QRectF(0, m_y, Page::Largeur, 1), PointsSousTitre,
+                        true);
+    const double h = m_mesure(l);
+    l.cadre.setHeight(h);
+    poser(l);
+    m_y += h + 2;
+}
+
 void Composition::section(const QString &titre, bool nouvelle, double suite)
 {
     m_section = titre;
+    m_sousTitre.clear();
     Libelle l = libelle(titre, QRectF(0, 0, Page::Largeur, 1), PointsSection, true, Alignement::Centre);
     --m_noms;
     if (nouvelle || !tient(3 * EcartSection + m_mesure(l) + suite))
@@ -88,6 +102,7 @@ void Composition::sousTitre(const QString &texte)
     l.cadre = QRectF(0, m_y, Page::Largeur, h);
     poser(l);
     m_y += h + 2;
+    m_sousTitre = texte;
 }
 
 void Composition::texte(const QString &texte, bool gras, bool italique)
@@ -99,7 +114,7 @@ void Composition::texte(const QString &texte, bool gras, bool italique)
     const double h = m_mesure(l);
     if (!tient(h)) {
         nouvellePage();
-        poserTitreSection(true);
+        poserSuite();
     }
     l.cadre = QRectF(0, m_y, Page::Largeur, h);
     poser(l);
@@ -173,7 +188,7 @@ void Composition::tableau(const Tableau &t)
     const double premiere = t.lignes.isEmpty() ? 0 : hauteurLigne(t, t.lignes.first());
     if (!tient(hEntete + premiere)) {
         nouvellePage();
-        poserTitreSection(true);
+        poserSuite();
     }
     poserEntete();
     for (int i = 0; i < t.lignes.size(); ++i) {
@@ -183,7 +198,7 @@ void Composition::tableau(const Tableau &t)
         const double suivante = ligne.titre && i + 1 < t.lignes.size() ? hauteurLigne(t, t.lignes[i + 1]) : 0;
         if (!tient(h + suivante)) {
             nouvellePage();
-            poserTitreSection(true);
+            poserSuite();
             poserEntete();
         }
         poserLigne(t, ligne, h);

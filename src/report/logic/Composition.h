@@ -10,7 +10,8 @@
 // Pages made from a flow of titles, sentences, tables and charts, for the pages of the business
 // plan that follow the dossier: the flow is cut into A4 pages (Page::Largeur x Page::Hauteur), a
 // title never stays alone at the foot of a page, and a table that goes on over the next page has
-// its section's title and its column headings written again at the top. The pages are the
+// its section's title, the heading of its block (a loan, a year) and its column headings written
+// again at the top. The pages are the
 // dossier's own (bands of labels), drawn by the same renderer.
 namespace Rapport {
 
@@ -86,6 +87,8 @@ private:
     double hauteurLigne(const Tableau &t, const LigneTableau &ligne);
     void poserLigne(const Tableau &t, const LigneTableau &ligne, double hauteur);
     void poserTitreSection(bool suite);
+    // On a new page within a block: the section's title and the block's heading, both "(suite)".
+    void poserSuite();
 
     Mesure m_mesure;
     QList<Page> m_pages;
@@ -93,6 +96,7 @@ private:
     double m_y = 0;         // mm used in the open page's detail band
     int m_noms = 0;         // labels named so far
     QString m_section;
+    QString m_sousTitre;    // the heading of the block being laid out, written again over its continuation
     QList<Entree> m_sommaire;
     QList<Emplacement> m_emplacements;
 };
