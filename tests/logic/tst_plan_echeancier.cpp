@@ -30,6 +30,7 @@ class TstPlanEcheancier : public QObject {
 private slots:
     void petitEmpruntALaMain();
     void suiteNommeLeBloc();
+    void derniereLigneJamaisSeule();
 };
 
 void TstPlanEcheancier::petitEmpruntALaMain()
@@ -116,6 +117,30 @@ void TstPlanEcheancier::suiteNommeLeBloc()
     const QList<Rapport::Page> e = d.pages();
     QVERIFY(e.size() >= 2);
     QCOMPARE(e[1].legendes().mid(0, 2), (QStringList{QStringLiteral("Autre (suite)"), QStringLiteral("Mois")}));
+}
+
+void TstPlanEcheancier::derniereLigneJamaisSeule()
+{
+    // Labels 5 mm high: a row takes 5 + 2 x 1,2 = 7,4 mm, the column's heading 7,4 + 0,8 = 8,2 mm.
+    // Page 1: title 5 + 1,5 + 6 = 12,5, heading 3 + 5 + 2 = 10, column heading 8,2: 30,7 mm, then
+    //   30 rows (30,7 + 30 x 7,4 = 252,7 <= 257; a 31st would end at 260,1).
+    // Page 2: title (suite) 12,5, heading (suite) 7, column heading 8,2: 27,7 mm, then 30 rows
+    //   (249,7; a 31st would end at 257,1).
+    // Row 61, the total, would stand alone on page 3: row 60 goes over with it.
+    Rapport::Composition c(cinqMm);
+    c.section(QStringLiteral("Emprunts"));
+    c.sousTitre(QStringLiteral("Emprunt N° 2 : Banque 2"));
+    Rapport::Tableau t;
+    t.colonnes = {Rapport::Colonne{QStringLiteral("Mois"), 40, Rapport::Alignement::Droite}};
+    for (int k = 1; k <= 61; ++k)
+        t.lignes.append(Rapport::LigneTableau{{QString::number(k)}});
+    c.tableau(t);
+    const QList<Rapport::Page> pages = c.pages();
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages[1].legendes().last(), QStringLiteral("59"));
+    QCOMPARE(pages[2].legendes(), (QStringList{QStringLiteral("Emprunts (suite)"),
+                                               QStringLiteral("Emprunt N° 2 : Banque 2 (suite)"),
+                                               QStringLiteral("Mois"), QStringLiteral("60"), QStringLiteral("61")}));
 }
 
 QTEST_GUILESS_MAIN(TstPlanEcheancier)
