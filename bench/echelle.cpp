@@ -194,6 +194,42 @@ double coutAction(const QString &chemin, const char *journal, int essais)
     return mediane(t);
 }
 
+// Step 0 opened from step 1 on a file holding `n` entrepreneurs: its surname list.
+double etape0(const QString &chemin, int n, int essais)
+{
+    Base::ouvrir(chemin);
+    Sql::executer(QStringLiteral("INSERT INTO utilisateur (UTI_nom, UTI_prenom) "
+                                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                 "SELECT 'Nom' || (i * 7919 % ?), 'Prénom' || i FROM n"),
+                  {n, n});
+    const Simulation::Identifiants ids = Simulation::creer(QStringLiteral("Entrepreneurs"), QDate(2026, 6, 1));
+    // Its entrepreneur chosen and every step reached: the bar moves freely between steps 0 and 1.
+    Sql::executer(QStringLiteral("UPDATE projet SET PJT_UTI_id = 1, PJT_drapeau = 11, PJT_nom_societe = 'S', PJT_forme = 'SARL' WHERE PJT_id = ?"), {ids.PJT_id});
+    Base::fermer();
+    Messages::Script script;
+    Messages::installer(&script);
+    a1_FrmMDI fenetre(chemin);
+    fenetre.resize(1280, 900);
+    fenetre.show();
+    QApplication::processEvents();
+    Simulation::ouvrirContexte(Sql::valeur(QStringLiteral("SELECT max(PJT_id) FROM projet")).toInt());
+    fenetre.ouvrirSimulation();
+    QApplication::processEvents();
+    std::vector<double> t;
+    for (int e = 0; e < essais; ++e) {
+        fenetre.barre()->Image3_Click(1);
+        QApplication::processEvents();
+        t.push_back(chronometrer([&] {
+            fenetre.barre()->Image3_Click(0);
+            fenetre.barre()->ecran()->repaint();
+            QApplication::processEvents();
+        }));
+    }
+    Messages::installer(nullptr);
+    Base::fermer();
+    return mediane(t);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -222,6 +258,10 @@ int main(int argc, char *argv[])
     const double sauvegarde = chronometrer([] { Base::sauvegarder(QDate(2000, 1, 1)); });
     Base::fermer();
     std::printf("sauvegarde du jour (10000 simulations, %.1f Mo) %8.2f ms\n", double(QFileInfo(grand).size()) / 1e6, sauvegarde);
+    const double deux = etape0(dossier.filePath(QStringLiteral("noms2.mdb")), 2, essais);
+    const double cent = etape0(dossier.filePath(QStringLiteral("noms100000.mdb")), 100000, essais);
+    std::printf("ouverture de l'etape 0 (mediane de %d, ms)  2 entrepreneurs %8.2f   100000 entrepreneurs %8.2f\n",
+                essais, deux, cent);
     std::printf("une action enregistree (mediane de %d, ms, 10000 simulations)\n", 5 * essais);
     std::printf("  journal tronque (celui du programme) %8.2f\n  journal en avance (comparaison)      %8.2f   rapport %5.2f\n",
                 tronque, avance, tronque / avance);

@@ -1,9 +1,13 @@
 #include "shell/Action.h"
 #include "core/Currency.h"
+#include "core/Dates.h"
 #include "shell/Messages.h"
+#include "shell/a1_FrmMDI.h"
 #include "storage/Base.h"
 #include "storage/ErreurSql.h"
 
+#include <QFileInfo>
+#include <QTimer>
 #include <exception>
 
 namespace Action {
@@ -23,6 +27,56 @@ QString texteTropGrand(Situation s)
     return QStringLiteral("Les montants sont trop grands pour être calculés.");
 }
 
+namespace {
+
+// The engine found the file damaged: nothing more goes to it, and the most recent sound copy is
+// offered in its place. Accepted, the damaged file is put aside and the copy opened; refused,
+// everything stays as it is.
+void proposerSauvegarde(QWidget *parent, const ErreurSql &e)
+{
+    Base::signalerEndommagement();
+    const QString copie = Base::derniereSauvegardeSaine();
+    const QString debut = QStringLiteral("Le fichier des simulations est endommagé : la modification n'a pas été "
+                                         "enregistrée et, pour ne rien abîmer de plus, Ventorel n'y lit et n'y écrit "
+                                         "plus rien.");
+    if (copie.isEmpty()) {
+        Messages::information(parent, QStringLiteral("Message"),
+                              debut + QStringLiteral("\n\nAucune copie en bon état n'a été trouvée dans le dossier "
+                                                     "« sauvegardes ». Fermez Ventorel.\n\n")
+                                  + e.rapport(),
+                              Messages::Icone::Critique);
+        return;
+    }
+    // Ventorel-2026-12-12.mdb: the day is the end of the name.
+    const QString jour = Dates::texte(QDate::fromString(QFileInfo(copie).completeBaseName().right(10), Qt::ISODate));
+    const bool accepte = Messages::question(
+        parent, QStringLiteral("Attention !"),
+        debut + QStringLiteral("\n\nLa copie du ") + jour
+            + QStringLiteral(" du dossier « sauvegardes » a été vérifiée. Voulez-vous l'ouvrir à la place du fichier "
+                             "endommagé ? Celui-ci sera gardé à côté, sous un autre nom ; ce qui a été saisi après le ")
+            + jour + QStringLiteral(" n'est pas dans la copie.\n\n") + e.rapport(),
+        Messages::Icone::Avertissement, Messages::Defaut::Non);
+    if (!accepte)
+        return;
+    QString misDeCote;
+    const Base::Ouverture o = Base::remplacerParSauvegarde(copie, misDeCote);
+    if (!o.reussie()) {
+        Messages::information(parent, QStringLiteral("Message"),
+                              QStringLiteral("La copie du ") + jour + QStringLiteral(" n'a pas pu être ouverte : ") + o.detail,
+                              Messages::Icone::Critique);
+        return;
+    }
+    Messages::information(parent, QStringLiteral("Message"),
+                          QStringLiteral("La copie du ") + jour
+                              + QStringLiteral(" est ouverte. Le fichier endommagé est gardé sous le nom :\n")
+                              + Base::cheminEntier(misDeCote));
+    // The screens of the damaged file go once the action that met the damage is over.
+    if (a1_FrmMDI *fenetre = a1_FrmMDI::instance())
+        QTimer::singleShot(0, fenetre, [fenetre] { fenetre->reprendreAuDepart(); });
+}
+
+} // namespace
+
 bool executer(QWidget *parent, Situation situation, const std::function<void()> &action)
 {
     try {
@@ -32,7 +86,10 @@ bool executer(QWidget *parent, Situation situation, const std::function<void()> 
         action();
         return true;
     } catch (const ErreurSql &e) {
-        Messages::erreurBase(parent, e);
+        if (Base::estEndommagement(e) && !Base::fichierEndommage())
+            proposerSauvegarde(parent, e);
+        else
+            Messages::erreurBase(parent, e);
     } catch (const CurrencyOverflow &) {
         Messages::information(parent, QStringLiteral("Attention !"), texteTropGrand(situation),
                               Messages::Icone::Avertissement);

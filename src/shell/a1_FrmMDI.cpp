@@ -312,6 +312,15 @@ void a1_FrmMDI::fermerSimulation()
     afficherDepart();
 }
 
+void a1_FrmMDI::reprendreAuDepart()
+{
+    retirer(m_liste);
+    m_liste = nullptr;
+    retirer(m_presentation);
+    m_presentation = nullptr;
+    fermerSimulation();
+}
+
 void a1_FrmMDI::closeEvent(QCloseEvent *event)
 {
     // Closing the program keeps what was typed on the step shown, as leaving it by the bar does.

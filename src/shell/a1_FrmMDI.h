@@ -51,6 +51,9 @@ public:
     // Back to the start screen: the step screen and the bar are unloaded, the logo (which forgets
     // the simulation) and the start screen shown; the caption is "Ventorel" again.
     void fermerSimulation();
+    // Another file was opened in place of the damaged one: every screen of the old one goes
+    // (nothing of them is saved) and the start screen is shown.
+    void reprendreAuDepart();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,7 @@
 #include "storage/Base.h"
 #include "storage/Schema.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@ struct Identite {
 };
 Identite g_identite;
 bool g_perdu = false;
+bool g_endommage = false;
 // A descriptor of the file holding an exclusive flock() for the program's life, -1 when none.
 // The first copy to take it keeps the file; any other is refused before it touches the engine's
 // own locks, so two copies started together never both refuse each other.
@@ -97,6 +99,7 @@ void fermer()
     g_chemin.clear();
     g_identite = {};
     g_perdu = false;
+    g_endommage = false;
 }
 
 bool estOuverte()
@@ -112,6 +115,13 @@ bool fichierPerdu() { return g_perdu; }
 
 void controlerFichier()
 {
+    if (g_endommage) {
+        ErreurSql e(QString(), QStringLiteral("fichier endommagé"), QString());
+        e.explication = QStringLiteral("Le fichier des simulations est endommagé : pour ne rien abîmer de plus, Ventorel "
+                                       "n'y lit et n'y écrit plus rien. Fermez Ventorel, puis remettez à sa place la "
+                                       "dernière copie du dossier « sauvegardes » qui se trouve à côté du fichier.");
+        throw e;
+    }
     if (!g_perdu && g_identite.valide) {
         const Identite maintenant = identite(g_chemin);
         g_perdu = !maintenant.valide || maintenant.dev != g_identite.dev || maintenant.ino != g_identite.ino;
@@ -293,7 +303,7 @@ QString cheminSauvegarde(const QDate &jour)
 
 QString sauvegarder(const QDate &jour)
 {
-    if (!estOuverte() || g_perdu)
+    if (!estOuverte() || g_perdu || g_endommage)
         return {};
     const QString nom = QFileInfo(g_chemin).completeBaseName();
     QDir dossier(dossierSauvegardes());
@@ -319,6 +329,96 @@ QString sauvegarder(const QDate &jour)
     while (copies.size() > SauvegardesGardees)
         QFile::remove(dossier.filePath(copies.takeFirst()));
     return copie;
+}
+
+bool estEndommagement(const ErreurSql &e)
+{
+    bool ok = false;
+    const int code = e.numero.toInt(&ok) & 0xff;
+    return ok && (code == 11 || code == 26);
+}
+
+void signalerEndommagement() { g_endommage = true; }
+
+bool fichierEndommage() { return g_endommage; }
+
+namespace {
+
+// A copy is sound when it is one of our files and the engine's quick check finds nothing wrong.
+bool saine(const QString &fichier)
+{
+    const QString nom = QStringLiteral("ventorel-controle");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+        db.setDatabaseName(fichier);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next()
+                 && q.value(0).toString() == QLatin1String("ok") && !q.next();
+            ok = ok && q.exec(QStringLiteral("PRAGMA application_id")) && q.next()
+                 && q.value(0).toInt() == IdentifiantApplication;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nom);
+    return ok;
+}
+
+} // namespace
+
+QString derniereSauvegardeSaine(QStringList *ecartees)
+{
+    const QDir dossier(dossierSauvegardes());
+    const QString nom = QFileInfo(g_chemin).completeBaseName();
+    // The names sort by day: the most recent first.
+    const QStringList copies = dossier.entryList({nom + QStringLiteral("-\?\?\?\?-\?\?-\?\?.mdb")}, QDir::Files,
+                                                 QDir::Name | QDir::Reversed);
+    for (const QString &c : copies) {
+        const QString f = dossier.filePath(c);
+        if (saine(f))
+            return f;
+        if (ecartees)
+            ecartees->append(f);
+    }
+    return {};
+}
+
+Ouverture remplacerParSauvegarde(const QString &sauvegarde, QString &misDeCote)
+{
+    const QString chemin = g_chemin;
+    fermer();
+    QString aCote = chemin + QStringLiteral(".endommage-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    for (int n = 2; QFileInfo::exists(aCote); ++n)
+        aCote = chemin + QStringLiteral(".endommage-%1").arg(n);
+    const auto remettre = [&](const QString &raison) {
+        Ouverture o = ouvrir(chemin);
+        if (o.reussie())
+            g_endommage = true;
+        o.etat = Etat::Illisible;
+        o.detail = raison;
+        return o;
+    };
+    if (!QFile::rename(chemin, aCote))
+        return remettre(QStringLiteral("Le fichier endommagé n'a pas pu être renommé."));
+    // Its journal goes with it: left here, the engine would play it into the copy.
+    for (const char *suffixe : {"-journal", "-wal", "-shm"})
+        if (QFileInfo::exists(chemin + QLatin1String(suffixe)))
+            QFile::rename(chemin + QLatin1String(suffixe), aCote + QLatin1String(suffixe));
+    // Copied under a temporary name, renamed once whole.
+    const QString enCours = chemin + QStringLiteral(".copie");
+    QFile::remove(enCours);
+    if (!QFile::copy(sauvegarde, enCours) || !QFile::rename(enCours, chemin)) {
+        QFile::remove(enCours);
+        for (const char *suffixe : {"-journal", "-wal", "-shm"})
+            if (QFileInfo::exists(aCote + QLatin1String(suffixe)))
+                QFile::rename(aCote + QLatin1String(suffixe), chemin + QLatin1String(suffixe));
+        QFile::rename(aCote, chemin);
+        return remettre(QStringLiteral("La copie n'a pas pu être mise à la place du fichier (disque plein ?)."));
+    }
+    misDeCote = aCote;
+    return ouvrir(chemin);
 }
 
 bool entretenir(const QDate &jour)

@@ -75,6 +75,21 @@ bool entretenir(const QDate &jour);
 int rendreEspace();
 constexpr int SauvegardesGardees = 7;
 
+// The engine found the file damaged (SQLITE_CORRUPT 11, SQLITE_NOTADB 26, extended codes too).
+bool estEndommagement(const ErreurSql &e);
+// From the first such report on, nothing more is read or written to the file: every statement
+// and user action is refused (controlerFichier throws), and no copy of it is made.
+void signalerEndommagement();
+bool fichierEndommage();
+// The most recent copy of the folder "sauvegardes" that is one of our files and passes
+// PRAGMA quick_check; empty when there is none. `ecartees` receives the copies found damaged.
+QString derniereSauvegardeSaine(QStringList *ecartees = nullptr);
+// Puts the open (damaged) file aside under a new name beside it, with its journal, never
+// deleting it; puts a copy of `sauvegarde` in its place and opens that. `misDeCote` receives the
+// damaged file's new name. When it cannot be done, the damaged file is back under its name,
+// reopened and still refused.
+Ouverture remplacerParSauvegarde(const QString &sauvegarde, QString &misDeCote);
+
 // A file's path as a message shows it on a line of its own: nowhere may the line break inside it.
 QString cheminEntier(const QString &chemin);
 // French message for a refused opening, for the start-up box.

@@ -8,6 +8,7 @@
 #include "balance/e4_FrmBilanPassifEmp.h"
 #include <QAbstractButton>
 #include <QLabel>
+#include "shell/Action.h"
 #include "shell/EcranEtape.h"
 #include "shell/Graphique.h"
 #include "shell/Messages.h"
@@ -21,6 +22,7 @@
 #include "storage/VG.h"
 
 #include <QApplication>
+#include <QDir>
 #include <memory>
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +65,8 @@ private slots:
     void listeDoubleClicOuvreUneFois();
     void valeurEtrangereNommeeAvantOuverture();
     void listeSeFermeParSaCroix();
+    void fichierEndommageOffreLaSauvegarde_data();
+    void fichierEndommageOffreLaSauvegarde();
 
 private:
     // Creates a simulation through the start screen.
@@ -825,6 +829,92 @@ void TstNavigation::listeSeFermeParSaCroix()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_w->liste());
     QVERIFY(m_w->depart());
+}
+
+namespace {
+// Writes 0xFF over the header of the page holding the simulations: the engine reads it as
+// "database disk image is malformed".
+void abimerPageDesSimulations(const QString &chemin, int racine, int taillePage)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(qint64(racine - 1) * taillePage));
+    f.write(QByteArray(64, char(0xFF)));
+}
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+void TstNavigation::fichierEndommageOffreLaSauvegarde_data()
+{
+    QTest::addColumn<bool>("accepter");
+    QTest::newRow("copie acceptee") << true;
+    QTest::newRow("copie refusee") << false;
+}
+
+// A damaged page met while listing the simulations: the program stops using the file and offers
+// the most recent sound copy (that of the 11th; the 12th's, damaged too, is passed over).
+void TstNavigation::fichierEndommageOffreLaSauvegarde()
+{
+    QFETCH(bool, accepter);
+    QDir(m_dossier.filePath("sauvegardes")).removeRecursively();
+    for (const QString &f : QDir(m_dossier.path()).entryList({"Ventorel.mdb.endommage-*"}, QDir::Files))
+        QFile::remove(m_dossier.filePath(f));
+    creer("Saine");
+    QVERIFY(!Base::sauvegarder(QDate(2020, 12, 11)).isEmpty());
+    Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('Plus tard')");
+    const QString douze = Base::sauvegarder(QDate(2020, 12, 12));
+    QVERIFY(!douze.isEmpty());
+    const int racine = Sql::valeur("SELECT rootpage FROM sqlite_master WHERE name = 'projet'").toInt();
+    const int taillePage = Sql::valeur("PRAGMA page_size").toInt();
+    fermerFenetre();
+    abimerPageDesSimulations(douze, racine, taillePage);
+    abimerPageDesSimulations(cheminBase(), racine, taillePage);
+    const QString modele = garderBase("endommage");
+    const QByteArray endommage = contenu(modele);
+    ouvrirFenetre(modele);
+    QApplication::processEvents();
+
+    m_script.reponses << accepter;
+    m_w->depart()->CmdOpenPjt->click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QVERIFY(!m_script.appels.isEmpty());
+    const Messages::Appel offre = m_script.appels.first();
+    QCOMPARE(offre.genre, Messages::Appel::Question);
+    QVERIFY2(offre.texte.startsWith(QStringLiteral("Le fichier des simulations est endommagé")), qPrintable(offre.texte));
+    QVERIFY2(offre.texte.contains(QStringLiteral("La copie du 11/12/2020 du dossier « sauvegardes » a été vérifiée")),
+             qPrintable(offre.texte));
+    QVERIFY(offre.texte.contains(QStringLiteral("malformed")));
+    // The damaged file put aside (its empty journal goes with it).
+    QStringList aCote = QDir(m_dossier.path()).entryList({"Ventorel.mdb.endommage-*"}, QDir::Files);
+    aCote.removeIf([](const QString &f) { return f.endsWith(QLatin1String("-journal")); });
+    if (accepter) {
+        // The damaged file kept aside byte for byte, the copy of the 11th opened in its place.
+        QCOMPARE(aCote.size(), 1);
+        QCOMPARE(contenu(m_dossier.filePath(aCote.first())), endommage);
+        QCOMPARE(m_script.appels.size(), 2);
+        QVERIFY(m_script.appels[1].texte.startsWith(QStringLiteral("La copie du 11/12/2020 est ouverte.")));
+        QVERIFY(!m_w->liste());
+        QVERIFY(m_w->depart());
+        QCOMPARE(Outils::compter("projet"), 1);
+        QCOMPARE(Sql::valeur("SELECT PJT_nom_projet FROM projet").toString(), QStringLiteral("Saine"));
+        creer("Nouvelle");
+        QCOMPARE(Outils::compter("projet"), 2);
+    } else {
+        // Refused: nothing renamed, nothing written, and the file used no more.
+        QVERIFY(aCote.isEmpty());
+        QCOMPARE(m_script.appels.size(), 1);
+        QVERIFY(!Action::executer(m_w, [] { Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('Nouvelle')"); }));
+        QVERIFY2(m_script.appels.last().texte.contains(QStringLiteral("Le fichier des simulations est endommagé : pour ne rien abîmer")),
+                 qPrintable(m_script.appels.last().texte));
+        fermerFenetre();
+        QCOMPARE(contenu(cheminBase()), endommage);
+        ouvrirFenetre();
+    }
 }
 
 QTEST_MAIN(TstNavigation)
