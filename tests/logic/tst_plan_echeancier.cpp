@@ -141,6 +141,19 @@ void TstPlanEcheancier::derniereLigneJamaisSeule()
     QCOMPARE(pages[2].legendes(), (QStringList{QStringLiteral("Emprunts (suite)"),
                                                QStringLiteral("Emprunt N° 2 : Banque 2 (suite)"),
                                                QStringLiteral("Mois"), QStringLiteral("60"), QStringLiteral("61")}));
+
+    // A year's total falling first on page 2 (row 31 of 40, ruled over) takes row 30 with it.
+    Rapport::Composition d(cinqMm);
+    d.section(QStringLiteral("Emprunts"));
+    d.sousTitre(QStringLiteral("Emprunt N° 2 : Banque 2"));
+    Rapport::Tableau u = t;
+    u.lignes = u.lignes.mid(0, 40);
+    u.lignes[30] = Rapport::LigneTableau{{QStringLiteral("Total")}, true, true};
+    d.tableau(u);
+    const QList<Rapport::Page> e = d.pages();
+    QCOMPARE(e.size(), 2);
+    QCOMPARE(e[0].legendes().last(), QStringLiteral("29"));
+    QCOMPARE(e[1].legendes().mid(3, 2), (QStringList{QStringLiteral("30"), QStringLiteral("Total")}));
 }
 
 QTEST_GUILESS_MAIN(TstPlanEcheancier)

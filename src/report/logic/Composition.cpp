@@ -194,9 +194,10 @@ void Composition::tableau(const Tableau &t)
     for (int i = 0; i < t.lignes.size(); ++i) {
         const LigneTableau &ligne = t.lignes[i];
         const double h = i == 0 ? premiere : hauteurLigne(t, ligne);
-        // A heading row keeps the row under it on its page, and the last row (the table's total) is
-        // never alone on a page: the row before it goes over with it.
-        const bool garder = i + 1 < t.lignes.size() && (ligne.titre || i + 2 == t.lignes.size());
+        // A heading row keeps the row under it on its page, and neither a total (a row with a rule
+        // over it) nor the table's last row ever begins a page: the row before it goes over with it.
+        const bool garder = i + 1 < t.lignes.size()
+                            && (ligne.titre || i + 2 == t.lignes.size() || t.lignes[i + 1].traitAvant);
         const double suivante = garder ? hauteurLigne(t, t.lignes[i + 1]) : 0;
         if (!tient(h + suivante)) {
             nouvellePage();
