@@ -451,7 +451,7 @@ QMap<QString, QMap<QString, QString>> TstParcours::dialoguesVus()
     auto *annees = ecran()->findChild<QComboBox *>(QStringLiteral("Combo1"));
     if (!annees)
         qFatal("no year list on step 7");
-    for (const QString annee : {QStringLiteral("Année 2"), QStringLiteral("Année 3")}) {
+    for (const QString &annee : {QStringLiteral("Année 2"), QStringLiteral("Année 3")}) {
         choisir(annees, annee);
         vus[QStringLiteral("7 ") + annee] = releve(ecran());
     }
