@@ -49,18 +49,7 @@ QHash<QString, DessinGraphique> dessins(const PlanComplet::Graphiques &g)
              [d = g.tresorerie](QPainter &p, const QRectF &z) { Graphiques::tresorerie(p, z, d); }}};
 }
 
-Rapport::Libelle libelle(const QString &nom, const QString &texte, const QRectF &cadre, double points, bool gras,
-                         Rapport::Alignement alignement = Rapport::Alignement::Gauche)
-{
-    Rapport::Libelle l;
-    l.nom = nom;
-    l.legende = texte;
-    l.cadre = cadre;
-    l.points = points;
-    l.gras = gras;
-    l.alignement = alignement;
-    return l;
-}
+using Rapport::libelle;
 
 // A dossier page's title as printed at its head (the page's first caption), for the contents.
 QString titreImprime(const Page &p)

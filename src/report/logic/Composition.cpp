@@ -37,14 +37,7 @@ bool Composition::tient(double hauteur) const { return m_ouverte && m_y + hauteu
 Libelle Composition::libelle(const QString &texte, const QRectF &cadre, double points, bool gras,
                              Alignement alignement)
 {
-    Libelle l;
-    l.nom = QStringLiteral("L%1").arg(++m_noms);
-    l.legende = texte;
-    l.cadre = cadre;
-    l.points = points;
-    l.gras = gras;
-    l.alignement = alignement;
-    return l;
+    return Rapport::libelle(QStringLiteral("L%1").arg(++m_noms), texte, cadre, points, gras, alignement);
 }
 
 void Composition::poser(const Libelle &l) { page().ajouter(QString::fromLatin1(Section1), l); }

@@ -24,19 +24,6 @@ constexpr double PointsColonne = 18;
 constexpr double PointsBilan = 8.25;
 constexpr double PointsConclusion = 9.75;
 
-Libelle libelle(const QString &nom, const QString &texte, QRectF cadre, double points, bool gras = false,
-                Alignement alignement = Alignement::Gauche)
-{
-    Libelle l;
-    l.nom = nom;
-    l.legende = texte;
-    l.cadre = cadre;
-    l.points = points;
-    l.gras = gras;
-    l.alignement = alignement;
-    return l;
-}
-
 // The title of a page in its report header, centred over a rule.
 void titre(Page &p, const QString &nom, const QString &texte)
 {

@@ -99,4 +99,17 @@ QStringList Page::legendes() const
     return liste;
 }
 
+Libelle libelle(const QString &nom, const QString &texte, const QRectF &cadre, double points, bool gras,
+                Alignement alignement)
+{
+    Libelle l;
+    l.nom = nom;
+    l.legende = texte;
+    l.cadre = cadre;
+    l.points = points;
+    l.gras = gras;
+    l.alignement = alignement;
+    return l;
+}
+
 } // namespace Rapport

@@ -35,6 +35,10 @@ struct Libelle {
     QString suit;
 };
 
+// A label with its name, caption, frame (mm), size in points, weight and alignment; the rest as default.
+Libelle libelle(const QString &nom, const QString &texte, const QRectF &cadre, double points, bool gras = false,
+                Alignement alignement = Alignement::Gauche);
+
 struct Trait {
     QLineF ligne; // mm within the band
     double epaisseur = 0.3;
