@@ -1,6 +1,8 @@
 // Start-up time: from process start to the start screen shown, Ventorel against a bare Qt window
 // with a similar number of widgets. Prints the medians of several runs and their ratio.
 //   bench_demarrage <folder of the bench executables> [runs]
+#include "Mesure.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-double mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // Milliseconds from the start of the process to its "PRET" line; -1 when it never came.
 double mesurer(const QString &programme, const QStringList &arguments)

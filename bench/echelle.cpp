@@ -13,6 +13,8 @@
 #include "storage/VG.h"
 
 #include <QApplication>
+#include "Mesure.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QListView>
@@ -25,20 +27,6 @@
 #include <vector>
 
 namespace {
-
-double mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double chronometrer(const std::function<void()> &f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // A file holding `n` simulations, each with its standard rows and a few more of every kind.
 void remplir(const QString &chemin, int n)

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include "Mesure.h"
+
 #include <QElapsedTimer>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -21,20 +23,6 @@
 #include <vector>
 
 namespace {
-
-double mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double chronometrer(const std::function<void()> &f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 QByteArray pdf(const Impression::Document &d)
 {
