@@ -1,17 +1,11 @@
 #include "profile/logic/ModeleNoms.h"
 
-namespace {
-// Pages kept at most: scrolling through a huge list does not keep all of it in memory.
-constexpr size_t PagesGardees = 64;
-}
-
 ModeleNoms::ModeleNoms(QObject *parent) : QAbstractListModel(parent) {}
 
 void ModeleNoms::recharger()
 {
     beginResetModel();
-    m_pages.clear();
-    m_echec = nullptr;
+    m_lues.vider();
     m_total = 0;
     struct Fin {
         ModeleNoms *m;
@@ -41,29 +35,14 @@ QVariant ModeleNoms::data(const QModelIndex &index, int role) const
 
 void ModeleNoms::echouer() const
 {
-    m_echec = std::current_exception();
     emit const_cast<ModeleNoms *>(this)->lectureEchouee();
 }
 
 const Profil::Entree *ModeleNoms::entree(int rang) const
 {
-    const int page = rang / TaillePage;
-    auto it = m_pages.find(page);
-    if (it == m_pages.end()) {
-        if (m_echec)
-            return nullptr;
-        try {
-            std::vector<Profil::Entree> lues = Profil::pageNoms(page * TaillePage, TaillePage, m_total);
-            if (m_pages.size() >= PagesGardees)
-                m_pages.clear();
-            it = m_pages.emplace(page, std::move(lues)).first;
-        } catch (...) {
-            echouer();
-            return nullptr;
-        }
-    }
-    const size_t i = size_t(rang - page * TaillePage);
-    return i < it->second.size() ? &it->second[i] : nullptr;
+    return m_lues.ligne(
+        rang, [this](int page) { return Profil::pageNoms(page * TaillePage, TaillePage, m_total); },
+        [this] { echouer(); });
 }
 
 QModelIndexList ModeleNoms::match(const QModelIndex &start, int role, const QVariant &valeur, int hits,
@@ -74,7 +53,7 @@ QModelIndexList ModeleNoms::match(const QModelIndex &start, int role, const QVar
     const int genre = int(flags & Qt::MatchTypeMask);
     const bool exacte = genre == int(Qt::MatchExactly) || genre == int(Qt::MatchFixedString);
     const bool parTexte = role == Qt::DisplayRole || role == Qt::EditRole;
-    if (start.row() != 0 || hits != 1 || !exacte || (!parTexte && role != Qt::UserRole) || m_echec)
+    if (start.row() != 0 || hits != 1 || !exacte || (!parTexte && role != Qt::UserRole) || m_lues.echec())
         return QAbstractListModel::match(start, role, valeur, hits, flags);
     // MatchExactly compares texts as they are; MatchFixedString, case aside unless asked.
     const bool casse = genre == int(Qt::MatchExactly) || (flags & Qt::MatchCaseSensitive);
@@ -97,6 +76,7 @@ QModelIndexList ModeleNoms::match(const QModelIndex &start, int role, const QVar
         if (rang && *rang < m_total)
             return {index(*rang + 1)};
     } catch (...) {
+        m_lues.echouer(std::current_exception());
         echouer();
     }
     return {};

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "profile/logic/Profil.h"
+#include "storage/PagesLues.h"
 
 #include <QAbstractListModel>
 #include <exception>
-#include <unordered_map>
-#include <vector>
 
 // The surname list of step 0: " Nouvel utilisateur..." (id 0), then every entrepreneur of the
 // file in the order of Profil::listeNoms(). Every line is counted at once, but a line's page is
@@ -17,14 +16,14 @@
 class ModeleNoms : public QAbstractListModel {
     Q_OBJECT
 public:
-    static constexpr int TaillePage = 200;
+    static constexpr int TaillePage = PagesLues<Profil::Entree>::TaillePage;
 
     explicit ModeleNoms(QObject *parent = nullptr);
 
     // Forgets what was read and the failure, and counts the entrepreneurs. Throws ErreurSql when
     // the count cannot be read (the list is then empty but for its first line).
     void recharger();
-    std::exception_ptr echec() const { return m_echec; }
+    std::exception_ptr echec() const { return m_lues.echec(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     // Display and edit roles: the surname; Qt::UserRole: the UTI_id.
@@ -40,6 +39,5 @@ private:
     void echouer() const;
 
     int m_total = 0;
-    mutable std::unordered_map<int, std::vector<Profil::Entree>> m_pages;
-    mutable std::exception_ptr m_echec;
+    mutable PagesLues<Profil::Entree> m_lues;
 };

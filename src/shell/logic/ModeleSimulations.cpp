@@ -7,30 +7,27 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-namespace {
-// Pages kept at most: scrolling through a huge list does not keep all of it in memory.
-constexpr size_t PagesGardees = 64;
-}
+static_assert(ModeleSimulations::TaillePage == PagesLues<int>::TaillePage);
 
 ModeleSimulations::ModeleSimulations(QObject *parent) : QAbstractTableModel(parent) {}
 
 void ModeleSimulations::recharger()
 {
     beginResetModel();
-    m_pages.clear();
-    m_echec = nullptr;
+    m_lues.vider();
     m_total = 0;
     try {
         m_total = Sql::valeur(QStringLiteral("SELECT count(*) FROM projet;")).toInt();
-        if (m_total > 0)
-            m_pages.emplace(0, lirePage(0));
     } catch (...) {
-        m_total = 0;
-        m_pages.clear();
-        m_echec = std::current_exception();
+        m_lues.echouer(std::current_exception());
     }
+    // The first page is read at once: the list opens on it. A failure is told below, once.
+    if (m_total > 0)
+        m_lues.ligne(0, [this](int page) { return lirePage(page); }, [] {});
+    if (m_lues.echec())
+        m_total = 0;
     endResetModel();
-    if (m_echec)
+    if (m_lues.echec())
         emit lectureEchouee();
 }
 
@@ -75,28 +72,10 @@ std::optional<int> ModeleSimulations::identifiant(int rang) const
 
 const ModeleSimulations::Ligne *ModeleSimulations::ligne(int rang) const
 {
-    const int page = rang / TaillePage;
-    auto it = m_pages.find(page);
-    if (it == m_pages.end()) {
-        if (m_echec)
-            return nullptr;
-        try {
-            std::vector<Ligne> lues = lirePage(page);
-            if (m_pages.size() >= PagesGardees) {
-                // The first page stays: it is where the list opens.
-                for (auto p = m_pages.begin(); p != m_pages.end();)
-                    p = p->first == 0 ? std::next(p) : m_pages.erase(p);
-            }
-            it = m_pages.emplace(page, std::move(lues)).first;
-        } catch (...) {
-            m_echec = std::current_exception();
-            // Told once the view is done asking (the list's connection is queued).
-            emit const_cast<ModeleSimulations *>(this)->lectureEchouee();
-            return nullptr;
-        }
-    }
-    const size_t i = size_t(rang - page * TaillePage);
-    return i < it->second.size() ? &it->second[i] : nullptr;
+    // A failure is told once the view is done asking (the list's connection is queued).
+    return m_lues.ligne(
+        rang, [this](int page) { return lirePage(page); },
+        [this] { emit const_cast<ModeleSimulations *>(this)->lectureEchouee(); });
 }
 
 std::vector<ModeleSimulations::Ligne> ModeleSimulations::lirePage(int page) const

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "storage/PagesLues.h"
+
 #include <QAbstractTableModel>
 #include <QDate>
 #include <exception>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 // The simulations of the file, in creation order (by PJT_id, whatever its sign). The list knows
@@ -27,7 +28,7 @@ public:
     void recharger();
 
     // The failure that stopped the reading (an ErreurSql as a rule), null while the list reads well.
-    std::exception_ptr echec() const { return m_echec; }
+    std::exception_ptr echec() const { return m_lues.echec(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -52,6 +53,5 @@ private:
     std::vector<Ligne> lirePage(int page) const;
 
     int m_total = 0;
-    mutable std::unordered_map<int, std::vector<Ligne>> m_pages;
-    mutable std::exception_ptr m_echec;
+    mutable PagesLues<Ligne> m_lues;
 };
