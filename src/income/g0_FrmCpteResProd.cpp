@@ -380,64 +380,65 @@ void g0_FrmCpteResProd::nomModifie(const QString &texte)
     });
 }
 
-void g0_FrmCpteResProd::prixModifie()
+void g0_FrmCpteResProd::modifierProduit(const std::function<bool(const Produits::Produit &)> &changer,
+                                        bool chiffresAnnuels)
 {
     if (!charge() || VG.PDTCourant == 0)
         return;
-    agir([this] {
+    agir([&] {
         const std::optional<Produits::Produit> avant = Produits::lire(VG.PDTCourant);
-        if (!avant)
+        if (!avant || !changer(*avant))
             return;
-        const std::optional<Currency> prix = montantSaisi(this, txtGetPU, avant->prix);
-        if (!prix)
-            return;
-        Produits::modifierPrix(VG.PDTCourant, *prix);
         montrerProduit(VG.PDTCourant, false);
         CalculerMoyennes();
-        annees(true);
+        if (chiffresAnnuels)
+            annees(true);
     });
+}
+
+void g0_FrmCpteResProd::prixModifie()
+{
+    modifierProduit(
+        [this](const Produits::Produit &avant) {
+            const std::optional<Currency> prix = montantSaisi(this, txtGetPU, avant.prix);
+            if (prix)
+                Produits::modifierPrix(VG.PDTCourant, *prix);
+            return prix.has_value();
+        },
+        true);
 }
 
 void g0_FrmCpteResProd::coutModifie()
 {
-    if (!charge() || VG.PDTCourant == 0)
-        return;
-    agir([this] {
-        const std::optional<Produits::Produit> avant = Produits::lire(VG.PDTCourant);
-        if (!avant)
-            return;
-        const std::optional<Currency> cout = montantSaisi(this, txtGetCU, avant->cout);
-        if (!cout)
-            return;
-        const std::optional<Produits::CoutModifie> r = Produits::modifierCout(VG.PDTCourant, *cout);
-        if (r && r->refuse) {
-            Messages::information(this, QStringLiteral("Message"),
-                                  QStringLiteral("Vous ne pouvez pas avoir un coût de revient supérieur au prix de vente"));
-            txtGetCU->setText(QStringLiteral("0"));
-        }
-        montrerProduit(VG.PDTCourant, false);
-        CalculerMoyennes();
-    });
+    modifierProduit(
+        [this](const Produits::Produit &avant) {
+            const std::optional<Currency> cout = montantSaisi(this, txtGetCU, avant.cout);
+            if (!cout)
+                return false;
+            const std::optional<Produits::CoutModifie> r = Produits::modifierCout(VG.PDTCourant, *cout);
+            if (r && r->refuse) {
+                Messages::information(
+                    this, QStringLiteral("Message"),
+                    QStringLiteral("Vous ne pouvez pas avoir un coût de revient supérieur au prix de vente"));
+                txtGetCU->setText(QStringLiteral("0"));
+            }
+            return true;
+        },
+        false);
 }
 
 void g0_FrmCpteResProd::quantiteModifiee()
 {
-    if (!charge() || VG.PDTCourant == 0)
-        return;
-    agir([this] {
-        const std::optional<Produits::Produit> avant = Produits::lire(VG.PDTCourant);
-        if (!avant)
-            return;
-        const std::optional<int> n = entierSaisi(
-            this, txtGetQV, avant->quantite,
-            QStringLiteral("La quantité « %1 » n'est pas valide : saisissez un nombre entier."));
-        if (!n)
-            return;
-        Produits::modifierQuantite(VG.PDTCourant, *n);
-        montrerProduit(VG.PDTCourant, false);
-        CalculerMoyennes();
-        annees(true);
-    });
+    modifierProduit(
+        [this](const Produits::Produit &avant) {
+            const std::optional<int> n = entierSaisi(
+                this, txtGetQV, avant.quantite,
+                QStringLiteral("La quantité « %1 » n'est pas valide : saisissez un nombre entier."));
+            if (n)
+                Produits::modifierQuantite(VG.PDTCourant, *n);
+            return n.has_value();
+        },
+        true);
 }
 
 void g0_FrmCpteResProd::servicesModifies()

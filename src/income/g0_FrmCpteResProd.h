@@ -4,11 +4,10 @@
 
 #include <functional>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
+namespace Produits {
+struct Produit;
+}
 
 // Step 5, "Mes produits": the products sold with their price, cost and quantity a month, the
 // services, the subsidies and the growth of the turnover over three years. Every entry is
@@ -45,6 +44,10 @@ private:
     void selectionner(int index);
     void RemplirListeProduits(bool selectionnerPremier);
     void montrerProduit(int PDT_id, bool depuisSelection);
+    // A change to the product shown: changer(product as stored) checks the box and stores it,
+    // false when it refused; then the product's figures, the averages and, when
+    // `chiffresAnnuels`, the yearly turnover are shown again.
+    void modifierProduit(const std::function<bool(const Produits::Produit &)> &changer, bool chiffresAnnuels);
     void CalculerMoyennes();
     void ChargerPrestation();
     void annees(bool ecrire);
