@@ -2,9 +2,7 @@
 
 #include "shell/EcranEtape.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
+#include "shell/ClassesQt.h"
 
 namespace Rentabilite {
 struct Seuil;

@@ -2,9 +2,8 @@
 
 #include "shell/EcranEtape.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
+
 class ZoneCliquable;
 
 // Step 2, "Mon actif": the assets of the opening balance sheet. Each group of assets has its

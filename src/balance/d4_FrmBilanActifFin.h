@@ -2,9 +2,7 @@
 
 #include "shell/Dialogue.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
 
 // "Immobilisations financières": the shares held and the rent deposit, the two financial assets
 // of every balance sheet. They bear no VAT; their amount is written in place.

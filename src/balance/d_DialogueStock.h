@@ -4,9 +4,7 @@
 
 #include <QVector>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
+#include "shell/ClassesQt.h"
 
 // The opening stock of one type (raw materials, or goods and products): ten lines, each with a
 // name, a unit price excluding VAT, a quantity, a VAT rate and the line total including VAT.

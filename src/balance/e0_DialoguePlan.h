@@ -2,10 +2,7 @@
 
 #include "shell/Dialogue.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
 
 // The two twin dialogs of money received at the start and paid back over the first three
 // years: repayable subsidies (capital row of kind 2) and associates' current accounts (kind 3).

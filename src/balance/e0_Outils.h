@@ -4,13 +4,7 @@
 
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "shell/ClassesQt.h"
 
 // Controls of the liabilities screens and dialogs that the shared kit (shell/Controles.h) does
 // not have.

@@ -4,14 +4,7 @@
 
 #include "shell/Dialogue.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "shell/ClassesQt.h"
 
 // "Apport": the capital the founders bring, how it is paid up (at once or over five years) and,
 // for the company forms with several members, the associates and their managers.

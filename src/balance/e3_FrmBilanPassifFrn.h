@@ -4,11 +4,7 @@
 
 #include "shell/Dialogue.h"
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
 
 // "Dettes Fournisseurs": the suppliers that will not be paid at once when the company starts,
 // with what is owed to each on fixed assets and on stock (VAT included).

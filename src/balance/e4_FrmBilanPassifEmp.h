@@ -6,11 +6,7 @@
 #include "shell/Dialogue.h"
 #include <vector>
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
 
 // "Liste des emprunts": the bank loans taken to start the company, and the repayment schedule
 // of the loan shown over the first year.

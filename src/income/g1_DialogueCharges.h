@@ -6,10 +6,7 @@
 #include <QString>
 #include <vector>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
 
 // The dialogs of step 6 where the user types the yearly amounts of the charge lines of one
 // category (purchases, external services, taxes): frames with explanatory texts and sample

@@ -3,9 +3,7 @@
 #include "core/Currency.h"
 #include "shell/EcranEtape.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
 
 // Step 6, "Mes charges": the yearly fixed charges by kind, each with the button of the dialog
 // where it is evaluated, the loan interest, the tax on the profit of a company and the growth rate

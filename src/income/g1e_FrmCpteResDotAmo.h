@@ -6,9 +6,8 @@
 #include <QList>
 #include <vector>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
+
 class ZoneCliquable;
 
 // "Dotations aux amortissements": one row per depreciable fixed asset of the opening balance

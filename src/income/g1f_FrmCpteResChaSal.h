@@ -6,12 +6,9 @@
 
 #include <QPointer>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+#include "shell/ClassesQt.h"
+
 class QListWidget;
-class QPushButton;
 class ZoneCliquable;
 
 // "Charges de personnel": the employees of three categories, the managers' and associates'

@@ -2,10 +2,7 @@
 
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QWidget;
+#include "shell/ClassesQt.h"
 
 // Building blocks of the two profile screens: captions, entry boxes and the apostrophe filter of
 // the multi-line boxes. Positions and sizes are in pixels.

@@ -3,11 +3,8 @@
 #include "shell/EcranEtape.h"
 
 class ModeleNoms;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QRadioButton;
+#include "shell/ClassesQt.h"
+
 namespace Profil { struct Fiche; }
 
 // Step 0: the entrepreneur who will run the company.

@@ -2,11 +2,8 @@
 
 #include "shell/EcranEtape.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+#include "shell/ClassesQt.h"
+
 class ZoneCliquable;
 
 // Step 1: the company to be created, its legal form and purpose.

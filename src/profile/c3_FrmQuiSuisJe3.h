@@ -5,9 +5,7 @@
 
 #include <QPointer>
 
-class QLabel;
-class QPushButton;
-class QToolButton;
+#include "shell/ClassesQt.h"
 
 // The guide "Subventions": four public support schemes, each opening its pages in the viewer.
 class c3_FrmQuiSuisJe3 : public Dialogue {

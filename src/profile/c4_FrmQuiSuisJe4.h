@@ -2,9 +2,7 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-class QScrollBar;
+#include "shell/ClassesQt.h"
 
 // The page viewer "Subvention": the explanatory pages of the support schemes, stacked at the same
 // place, one open at a time, scrolled with the bar on the right. Two schemes have two pages,

@@ -10,14 +10,10 @@
 #include <QWidget>
 #include <vector>
 
-class QKeyEvent;
-class QScrollBar;
-class QWheelEvent;
+#include "shell/ClassesQt.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+class QKeyEvent;
+class QWheelEvent;
 
 // The controls every screen and dialog is built from, placed at absolute positions (pixels) and
 // named as the screens name them, so that tests and readers find each one by its objectName.

@@ -5,10 +5,7 @@
 
 #include <QVector>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "shell/ClassesQt.h"
 
 // The base of the dialogs where the user types lines of amounts (assets, stocks, charges): each
 // line has a price excluding VAT and, in the assets and stocks, a price including VAT, typing one
