@@ -11,7 +11,20 @@ echec() {
     exit 1
 }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; exit 1; }
+# The package of the files the build's install rules put under the package's prefix, stripped as
+# cpack strips them: the same package as `cpack -G DEB` in the build folder (scripts/paquet.sh),
+# without cpack's first step, a make of every target of the build (the test executables with
+# theirs), which took most of this test's time and has nothing left to build once the tests run.
+prefixe=$(sed -n 's/^set(CPACK_PACKAGING_INSTALL_PREFIX "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+prefixe=${prefixe:-/usr}
+DESTDIR="$tmp/racine" cmake --install "$build" --prefix "$prefixe" --strip >"$tmp/install.log" 2>&1 \
+    || { cat "$tmp/install.log"; exit 1; }
+cat >"$tmp/config.cmake" <<FIN
+include("$build/CPackConfig.cmake")
+set(CPACK_INSTALL_CMAKE_PROJECTS "")
+set(CPACK_INSTALLED_DIRECTORIES "$tmp/racine;.")
+FIN
+cpack -G DEB --config "$tmp/config.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; exit 1; }
 deb=$(ls "$tmp"/ventorel_*.deb)
 
 # The files of the package, folders left out.
