@@ -27,25 +27,39 @@ QString texteTropGrand(Situation s)
     return QStringLiteral("Les montants sont trop grands pour être calculés.");
 }
 
-namespace {
-
-// The engine found the file damaged: nothing more goes to it, and the most recent sound copy is
-// offered in its place. Accepted, the damaged file is put aside and the copy opened; refused,
-// everything stays as it is.
-void proposerSauvegarde(QWidget *parent, const ErreurSql &e)
+bool proposerSauvegarde(QWidget *parent, const QString &fichier, const QString &rapport, Moment moment,
+                        Base::Ouverture *ouverture)
 {
-    Base::signalerEndommagement();
-    const QString copie = Base::derniereSauvegardeSaine();
-    const QString debut = QStringLiteral("Le fichier des simulations est endommagé : la modification n'a pas été "
-                                         "enregistrée et, pour ne rien abîmer de plus, Ventorel n'y lit et n'y écrit "
-                                         "plus rien.");
+    const QString chemin = fichier;    // the open file's path goes when the copy replaces it
+    if (moment == Moment::Action)
+        Base::signalerEndommagement(rapport);
+    const QString copie = Base::derniereSauvegardeSaine(chemin);
+    const QString debut =
+        moment == Moment::Action
+            ? QStringLiteral("Le fichier des simulations est endommagé : la modification n'a pas été enregistrée et, pour ne "
+                             "rien abîmer de plus, Ventorel n'y lit et n'y écrit plus rien.")
+            : QStringLiteral("Le fichier des simulations est endommagé :\n") + Base::cheminEntier(chemin)
+                  + QStringLiteral("\n\nPour ne rien abîmer de plus, Ventorel ne l'a pas ouvert et n'y a rien écrit.");
     if (copie.isEmpty()) {
-        Messages::information(parent, QStringLiteral("Message"),
-                              debut + QStringLiteral("\n\nAucune copie en bon état n'a été trouvée dans le dossier "
-                                                     "« sauvegardes ». Fermez Ventorel.\n\n")
-                                  + e.rapport(),
-                              Messages::Icone::Critique);
-        return;
+        if (moment == Moment::Action) {
+            Messages::information(parent, QStringLiteral("Message"),
+                                  debut + QStringLiteral("\n\nAucune copie en bon état n'a été trouvée dans le dossier "
+                                                         "« sauvegardes ». Fermez Ventorel.\n\n")
+                                      + rapport,
+                                  Messages::Icone::Critique);
+        } else {
+            // At start-up, the refusal of a file that cannot be opened, as for any other.
+            Base::Ouverture refus;
+            refus.etat = Base::Etat::Endommagee;
+            refus.chemin = chemin;
+            Messages::information(parent, QStringLiteral("Attention !"),
+                                  Base::messageOuverture(refus)
+                                      + QStringLiteral("\n\nAucune copie en bon état n'a été trouvée dans le dossier "
+                                                       "« sauvegardes » à côté de lui.\n\n")
+                                      + rapport,
+                                  Messages::Icone::Avertissement);
+        }
+        return false;
     }
     // Ventorel-2026-12-12.mdb: the day is the end of the name.
     const QString jour = Dates::texte(QDate::fromString(QFileInfo(copie).completeBaseName().right(10), Qt::ISODate));
@@ -54,28 +68,26 @@ void proposerSauvegarde(QWidget *parent, const ErreurSql &e)
         debut + QStringLiteral("\n\nLa copie du ") + jour
             + QStringLiteral(" du dossier « sauvegardes » a été vérifiée. Voulez-vous l'ouvrir à la place du fichier "
                              "endommagé ? Celui-ci sera gardé à côté, sous un autre nom ; ce qui a été saisi après le ")
-            + jour + QStringLiteral(" n'est pas dans la copie.\n\n") + e.rapport(),
+            + jour + QStringLiteral(" n'est pas dans la copie.\n\n") + rapport,
         Messages::Icone::Avertissement, Messages::Defaut::Non);
     if (!accepte)
-        return;
+        return false;
     QString misDeCote;
-    const Base::Ouverture o = Base::remplacerParSauvegarde(copie, misDeCote);
+    const Base::Ouverture o = Base::remplacerParSauvegarde(chemin, copie, misDeCote);
     if (!o.reussie()) {
         Messages::information(parent, QStringLiteral("Message"),
                               QStringLiteral("La copie du ") + jour + QStringLiteral(" n'a pas pu être ouverte : ") + o.detail,
                               Messages::Icone::Critique);
-        return;
+        return false;
     }
+    if (ouverture)
+        *ouverture = o;
     Messages::information(parent, QStringLiteral("Message"),
                           QStringLiteral("La copie du ") + jour
                               + QStringLiteral(" est ouverte. Le fichier endommagé est gardé sous le nom :\n")
                               + Base::cheminEntier(misDeCote));
-    // The screens of the damaged file go once the action that met the damage is over.
-    if (a1_FrmMDI *fenetre = a1_FrmMDI::instance())
-        QTimer::singleShot(0, fenetre, [fenetre] { fenetre->reprendreAuDepart(); });
+    return true;
 }
-
-} // namespace
 
 bool executer(QWidget *parent, Situation situation, const std::function<void()> &action)
 {
@@ -86,9 +98,12 @@ bool executer(QWidget *parent, Situation situation, const std::function<void()> 
         action();
         return true;
     } catch (const ErreurSql &e) {
-        if (Base::estEndommagement(e) && !Base::fichierEndommage())
-            proposerSauvegarde(parent, e);
-        else
+        if (Base::estEndommagement(e) && !Base::fichierEndommage()) {
+            // The screens of the damaged file go once the action that met the damage is over.
+            if (proposerSauvegarde(parent, Base::chemin(), e.rapport(), Moment::Action))
+                if (a1_FrmMDI *fenetre = a1_FrmMDI::instance())
+                    QTimer::singleShot(0, fenetre, [fenetre] { fenetre->reprendreAuDepart(); });
+        } else
             Messages::erreurBase(parent, e);
     } catch (const CurrencyOverflow &) {
         Messages::information(parent, QStringLiteral("Attention !"), texteTropGrand(situation),

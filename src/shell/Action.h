@@ -4,6 +4,9 @@
 #include <functional>
 
 class QWidget;
+namespace Base {
+struct Ouverture;
+}
 
 // A user action (a click, a validation, filling a screen) runs inside Action::executer, which
 // catches what the storage and the amounts can throw and tells the user, so that no exception
@@ -34,5 +37,15 @@ inline bool executer(QWidget *parent, const std::function<void()> &action)
 {
     return executer(parent, Situation::Lecture, action);
 }
+
+// The engine found the file `fichier` damaged, during a user action or at start-up: nothing more
+// goes to it, and the most recent sound copy of the folder "sauvegardes" (Base::
+// derniereSauvegardeSaine) is offered in its place, with the engine's `rapport`. Accepted, the
+// damaged file is put aside under another name, never deleted, and the copy opened in its place:
+// true, and `ouverture` receives that opening. Refused, no sound copy, or the copy could not be
+// put in place: the user is told, nothing more is written and false is returned.
+enum class Moment { Action, Demarrage };
+bool proposerSauvegarde(QWidget *parent, const QString &fichier, const QString &rapport, Moment moment,
+                        Base::Ouverture *ouverture = nullptr);
 
 } // namespace Action

@@ -166,13 +166,18 @@ void a1_FrmMDI::showEvent(QShowEvent *event)
 void a1_FrmMDI::demarrer()
 {
     afficherLogo();
-    m_ouverture = Base::ouvrir(m_cheminBase);
+    // Opened with the day's copy taken (the file checked first) and an older file brought up to date.
+    m_ouverture = Base::ouvrirAuDemarrage(m_cheminBase, QDate::currentDate());
+    if (m_ouverture.etat == Base::Etat::Endommagee) {
+        // Nothing was written to it and no copy taken of it. The most recent sound copy is
+        // offered; refused, or none, the program goes no further, as for any file it refuses.
+        // The copy put in place is not copied again: "sauvegardes" holds it already.
+        if (!Action::proposerSauvegarde(this, m_ouverture.chemin, m_ouverture.detail, Action::Moment::Demarrage,
+                                        &m_ouverture))
+            return;
+    }
     switch (m_ouverture.etat) {
     case Base::Etat::Ouverte:
-        // A copy of the day, before anything is written; then an older file brought up to date.
-        Base::sauvegarder(QDate::currentDate());
-        Base::entretenir(QDate::currentDate());
-        [[fallthrough]];
     case Base::Etat::Creee:
         afficherDepart();
         if (!m_ouverture.avertissement.isEmpty())

@@ -26,6 +26,7 @@ struct Identite {
 Identite g_identite;
 bool g_perdu = false;
 bool g_endommage = false;
+QString g_rapportEndommagement;
 // A descriptor of the file holding an exclusive flock() for the program's life, -1 when none.
 // The first copy to take it keeps the file; any other is refused before it touches the engine's
 // own locks, so two copies started together never both refuse each other.
@@ -58,13 +59,26 @@ Identite identite(const QString &chemin)
     return id;
 }
 
+// The engine's primary code of a failure (its extended codes carry it in the low byte), -1 when none.
+int codePrimaire(const QString &numero)
+{
+    bool ok = false;
+    const int n = numero.toInt(&ok);
+    return ok ? (n & 0xff) : -1;
+}
+
 bool estVerrou(const QSqlError &e)
 {
-    const QString code = e.nativeErrorCode();
-    // SQLITE_BUSY (5) and SQLITE_LOCKED (6), with or without their extended codes.
-    bool ok = false;
-    const int n = code.toInt(&ok);
-    return ok && ((n & 0xff) == 5 || (n & 0xff) == 6);
+    // SQLITE_BUSY (5) and SQLITE_LOCKED (6).
+    const int n = codePrimaire(e.nativeErrorCode());
+    return n == 5 || n == 6;
+}
+
+// SQLITE_CORRUPT (11) and SQLITE_NOTADB (26): the file's pages or header are damaged.
+bool estEndommage(const QString &numero)
+{
+    const int n = codePrimaire(numero);
+    return n == 11 || n == 26;
 }
 
 // Reads the 16-byte header: an SQLite file always starts with "SQLite format 3\0".
@@ -100,6 +114,7 @@ void fermer()
     g_identite = {};
     g_perdu = false;
     g_endommage = false;
+    g_rapportEndommagement.clear();
 }
 
 bool estOuverte()
@@ -140,8 +155,9 @@ void controlerFichier()
 
 namespace {
 
-// Checks and locks the file on the already added connection; says whether it is fresh.
-Etat verifier(const QString &absolu, bool &fraiche)
+// Checks and locks the file on the already added connection; says whether it is fresh. A damage
+// the engine reports on the way gives Etat::Endommagee and its report in `rapport`.
+Etat verifier(const QString &absolu, bool &fraiche, QString &rapport)
 {
     QSqlDatabase db = connexion();
     db.setDatabaseName(absolu);
@@ -151,12 +167,22 @@ Etat verifier(const QString &absolu, bool &fraiche)
     if (!verrouiller(absolu))
         return Etat::DejaOuverte;
     QSqlQuery q(db);
+    // A failed statement: the file held by another program, damaged, or else `sinon`.
+    const auto echec = [&q, &rapport](Etat sinon) {
+        if (estVerrou(q.lastError()))
+            return Etat::DejaOuverte;
+        const ErreurSql e(q.lastError(), q.lastQuery());
+        if (!estEndommage(e.numero))
+            return sinon;
+        rapport = e.rapport();
+        return Etat::Endommagee;
+    };
 
     // Keep the file locked for as long as the program runs: a second copy is refused at once.
     if (!q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
-        return Etat::Illisible;
+        return echec(Etat::Illisible);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) || !q.next())
-        return estVerrou(q.lastError()) ? Etat::DejaOuverte : Etat::Illisible;
+        return echec(Etat::Illisible);
     const int nbTables = q.value(0).toInt();
     q.exec(QStringLiteral("PRAGMA application_id"));
     const int appId = q.next() ? q.value(0).toInt() : 0;
@@ -174,22 +200,23 @@ Etat verifier(const QString &absolu, bool &fraiche)
     // A fresh file gives its free pages back (see rendreEspace): set before anything is written,
     // the first transaction fixing it.
     if (fraiche && !q.exec(QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL")))
-        return Etat::NonInscriptible;
+        return echec(Etat::NonInscriptible);
     // Take the write lock now; it stays held (exclusive locking mode).
     if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE")))
-        return estVerrou(q.lastError()) ? Etat::DejaOuverte : Etat::NonInscriptible;
+        return echec(Etat::NonInscriptible);
     if (!q.exec(QStringLiteral("COMMIT")))
-        return Etat::NonInscriptible;
+        return echec(Etat::NonInscriptible);
 
     // A rollback journal with a full sync at each commit: once an action is shown as done, the
     // file alone holds it (a copy of the file is the whole plan), it survives a crash of the
     // machine, and a crash of the program never leaves a half-written action. A file left in
     // write-ahead mode by an earlier version has its log written back into it here.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode = TRUNCATE")) || !q.next()
-        || q.value(0).toString().compare(QLatin1String("truncate"), Qt::CaseInsensitive) != 0)
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = TRUNCATE")))
+        return echec(Etat::NonInscriptible);
+    if (!q.next() || q.value(0).toString().compare(QLatin1String("truncate"), Qt::CaseInsensitive) != 0)
         return Etat::NonInscriptible;
     if (!q.exec(QStringLiteral("PRAGMA synchronous = FULL")) || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
-        return Etat::NonInscriptible;
+        return echec(Etat::NonInscriptible);
     return Etat::Ouverte;
 }
 
@@ -270,7 +297,7 @@ Ouverture ouvrir(const QString &chemin)
 
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kNomConnexion);
     bool fraiche = false;
-    o.etat = verifier(o.chemin, fraiche);
+    o.etat = verifier(o.chemin, fraiche, o.detail);
     if (o.etat != Etat::Ouverte) {
         fermer();
         return o;
@@ -289,9 +316,33 @@ Ouverture ouvrir(const QString &chemin)
     return o;
 }
 
-QString dossierSauvegardes()
+Ouverture ouvrirAuDemarrage(const QString &chemin, const QDate &jour)
 {
-    return QFileInfo(g_chemin).absoluteDir().filePath(QStringLiteral("sauvegardes"));
+    Ouverture o = ouvrir(chemin);
+    if (o.etat == Etat::Ouverte) {
+        // The day's copy, the file checked first, before anything is written; then an older
+        // file brought up to date.
+        sauvegarder(jour);
+        if (!g_endommage)
+            entretenir(jour);
+        if (g_endommage) {
+            o.etat = Etat::Endommagee;
+            o.detail = g_rapportEndommagement;
+            fermer();
+        }
+    } else if (o.etat == Etat::Illisible && QFileInfo(o.chemin).size() > 0 && !enteteSQLite(o.chemin)
+               && !derniereSauvegardeSaine(o.chemin).isEmpty()) {
+        // Not even the engine's mark at its start, where sound copies of it were kept: our file,
+        // damaged, rather than somebody else's.
+        o.etat = Etat::Endommagee;
+        o.detail = QStringLiteral("Le début du fichier (son en-tête) est illisible.");
+    }
+    return o;
+}
+
+QString dossierSauvegardes(const QString &fichier)
+{
+    return QFileInfo(fichier.isEmpty() ? g_chemin : fichier).absoluteDir().filePath(QStringLiteral("sauvegardes"));
 }
 
 QString cheminSauvegarde(const QDate &jour)
@@ -310,14 +361,35 @@ QString sauvegarder(const QDate &jour)
     const QString copie = cheminSauvegarde(jour);
     if (QFileInfo::exists(copie) || !dossier.mkpath(QStringLiteral(".")))
         return {};
+    // A damaged file is not copied: its copy would push a sound one out of the seven kept.
+    try {
+        QSqlQuery q = Sql::executer(QStringLiteral("PRAGMA quick_check"));
+        QStringList defauts;
+        while (q.next())
+            if (q.value(0).toString() != QLatin1String("ok"))
+                defauts << q.value(0).toString();
+        if (!defauts.isEmpty()) {
+            // At most the first three defects in the report: the engine lists up to a hundred.
+            signalerEndommagement(ErreurSql(QStringLiteral("11"), defauts.mid(0, 3).join(QLatin1Char('\n')),
+                                            QStringLiteral("PRAGMA quick_check"))
+                                      .rapport());
+            return {};
+        }
+    } catch (const ErreurSql &e) {
+        if (estEndommagement(e))
+            signalerEndommagement(e.rapport());
+        return {};
+    }
     // Written under a temporary name and renamed once whole: a copy cut short by a crash or a
     // full disk never passes for a backup.
     const QString enCours = copie + QStringLiteral(".partielle");
     QFile::remove(enCours);
     try {
         Sql::executer(QStringLiteral("VACUUM INTO ?"), {enCours});
-    } catch (const ErreurSql &) {
+    } catch (const ErreurSql &e) {
         QFile::remove(enCours);
+        if (estEndommagement(e))
+            signalerEndommagement(e.rapport());
         return {};
     }
     if (!QFile::rename(enCours, copie)) {
@@ -331,16 +403,18 @@ QString sauvegarder(const QDate &jour)
     return copie;
 }
 
-bool estEndommagement(const ErreurSql &e)
+bool estEndommagement(const ErreurSql &e) { return estEndommage(e.numero); }
+
+void signalerEndommagement(const QString &rapport)
 {
-    bool ok = false;
-    const int code = e.numero.toInt(&ok) & 0xff;
-    return ok && (code == 11 || code == 26);
+    g_endommage = true;
+    if (g_rapportEndommagement.isEmpty())
+        g_rapportEndommagement = rapport;
 }
 
-void signalerEndommagement() { g_endommage = true; }
-
 bool fichierEndommage() { return g_endommage; }
+
+QString rapportEndommagement() { return g_rapportEndommagement; }
 
 namespace {
 
@@ -368,10 +442,10 @@ bool saine(const QString &fichier)
 
 } // namespace
 
-QString derniereSauvegardeSaine(QStringList *ecartees)
+QString derniereSauvegardeSaine(const QString &fichier, QStringList *ecartees)
 {
-    const QDir dossier(dossierSauvegardes());
-    const QString nom = QFileInfo(g_chemin).completeBaseName();
+    const QDir dossier(dossierSauvegardes(fichier));
+    const QString nom = QFileInfo(fichier.isEmpty() ? g_chemin : fichier).completeBaseName();
     // The names sort by day: the most recent first.
     const QStringList copies = dossier.entryList({nom + QStringLiteral("-\?\?\?\?-\?\?-\?\?.mdb")}, QDir::Files,
                                                  QDir::Name | QDir::Reversed);
@@ -385,16 +459,18 @@ QString derniereSauvegardeSaine(QStringList *ecartees)
     return {};
 }
 
-Ouverture remplacerParSauvegarde(const QString &sauvegarde, QString &misDeCote)
+Ouverture remplacerParSauvegarde(const QString &fichier, const QString &sauvegarde, QString &misDeCote)
 {
-    const QString chemin = g_chemin;
+    const QString chemin = fichier.isEmpty() ? g_chemin : QFileInfo(fichier).absoluteFilePath();
+    const bool etaitOuvert = estOuverte() && g_chemin == chemin;
     fermer();
     QString aCote = chemin + QStringLiteral(".endommage-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     for (int n = 2; QFileInfo::exists(aCote); ++n)
         aCote = chemin + QStringLiteral(".endommage-%1").arg(n);
     const auto remettre = [&](const QString &raison) {
-        Ouverture o = ouvrir(chemin);
-        if (o.reussie())
+        Ouverture o;
+        o.chemin = chemin;
+        if (etaitOuvert && (o = ouvrir(chemin)).reussie())
             g_endommage = true;
         o.etat = Etat::Illisible;
         o.detail = raison;
@@ -501,6 +577,9 @@ QString messageOuverture(const Ouverture &o)
     case Etat::VersionRecente:
         return QStringLiteral("Problème de base de données : ") + o.chemin
                + QStringLiteral("\nCe fichier a été écrit par une version plus récente de Ventorel ; il n'a pas été modifié.");
+    case Etat::Endommagee:
+        return QStringLiteral("Problème de base de données : ") + o.chemin
+               + QStringLiteral("\nCe fichier est endommagé ; Ventorel ne l'a pas modifié.");
     case Etat::Illisible:
     case Etat::NonInscriptible:
         break;

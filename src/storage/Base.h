@@ -27,12 +27,13 @@ enum class Etat {
     AutreProgramme,     // an SQLite file of another program
     VersionRecente,     // a file written by a newer version of the program
     DejaOuverte,        // another copy of the program holds the file
+    Endommagee,         // the engine found the file damaged while opening or checking it
 };
 
 struct Ouverture {
     Etat etat = Etat::Illisible;
     QString chemin;
-    QString detail;      // database report when the creation failed; why a file was refused
+    QString detail;      // database report when the creation failed or the file is damaged; why a file was refused
     QString avertissement;   // something the user should know about an opened file, or empty
     bool reussie() const { return etat == Etat::Ouverte || etat == Etat::Creee; }
 };
@@ -42,6 +43,11 @@ struct Ouverture {
 // that is not one of our files is refused and left byte for byte as it was.
 Ouverture ouvrir(const QString &chemin);
 void fermer();
+// Start-up: ouvrir(), then the day's copy (sauvegarder), the file checked first, and an older file
+// brought up to date (entretenir). A damage the engine reports at any of these steps closes the
+// file again and gives Etat::Endommagee with the engine's report, and no copy is taken of it. So
+// does a file that lost its "SQLite format 3" mark while "sauvegardes" holds a sound copy of it.
+Ouverture ouvrirAuDemarrage(const QString &chemin, const QDate &jour);
 bool estOuverte();
 QString chemin();
 QSqlDatabase connexion();
@@ -56,11 +62,14 @@ bool fichierPerdu();
 
 // Keeps a copy of the open file in the folder "sauvegardes" beside it, at most once a day, named
 // by the day (Ventorel-2026-12-13.mdb for Ventorel.mdb); only the seven most recent copies are
-// kept. Called at start-up before anything is written. Returns the new copy's path, or an empty
+// kept. Called at start-up before anything is written. The file is first checked (PRAGMA
+// quick_check): a damaged file is marked as such (fichierEndommage, rapportEndommagement) and not
+// copied, so that it never pushes a sound copy out. Returns the new copy's path, or an empty
 // text when the day already has its copy or the copy could not be made (which never stops the
 // program: the file itself is untouched).
 QString sauvegarder(const QDate &jour);
-QString dossierSauvegardes();
+// The folder "sauvegardes" beside the open file, or beside `fichier`.
+QString dossierSauvegardes(const QString &fichier = QString());
 // The path of the day's copy of the open file, made or not.
 QString cheminSauvegarde(const QDate &jour);
 
@@ -79,16 +88,19 @@ constexpr int SauvegardesGardees = 7;
 bool estEndommagement(const ErreurSql &e);
 // From the first such report on, nothing more is read or written to the file: every statement
 // and user action is refused (controlerFichier throws), and no copy of it is made.
-void signalerEndommagement();
+void signalerEndommagement(const QString &rapport = QString());
 bool fichierEndommage();
-// The most recent copy of the folder "sauvegardes" that is one of our files and passes
-// PRAGMA quick_check; empty when there is none. `ecartees` receives the copies found damaged.
-QString derniereSauvegardeSaine(QStringList *ecartees = nullptr);
-// Puts the open (damaged) file aside under a new name beside it, with its journal, never
-// deleting it; puts a copy of `sauvegarde` in its place and opens that. `misDeCote` receives the
-// damaged file's new name. When it cannot be done, the damaged file is back under its name,
-// reopened and still refused.
-Ouverture remplacerParSauvegarde(const QString &sauvegarde, QString &misDeCote);
+// The engine's report of the damage found by sauvegarder(), or empty.
+QString rapportEndommagement();
+// The most recent copy in the folder "sauvegardes" beside `fichier` (the open file when empty)
+// that is one of our files and passes PRAGMA quick_check; empty when there is none. `ecartees`
+// receives the copies found damaged.
+QString derniereSauvegardeSaine(const QString &fichier = QString(), QStringList *ecartees = nullptr);
+// Puts the damaged file `fichier` (the open one, closed first, or one refused at start-up) aside
+// under a new name beside it, with its journal, never deleting it; puts a copy of `sauvegarde` in
+// its place and opens that. `misDeCote` receives the damaged file's new name. When it cannot be
+// done, the damaged file is back under its name (reopened and still refused if it was open).
+Ouverture remplacerParSauvegarde(const QString &fichier, const QString &sauvegarde, QString &misDeCote);
 
 // A file's path as a message shows it on a line of its own: nowhere may the line break inside it.
 QString cheminEntier(const QString &chemin);

@@ -29,6 +29,8 @@ private slots:
     void cleanup();
     void premierLancementPuisRelance();
     void fichierRefuse();
+    void fichierEndommageAuDemarrage_data();
+    void fichierEndommageAuDemarrage();
     void secondeCopieSeFerme();
     void nouvelleSimulation();
     void nomVideOuAnnule_data();
@@ -43,6 +45,7 @@ private:
     QTemporaryDir m_dossier;
     Messages::Script m_script;
     QString chemin() const { return m_dossier.filePath("Ventorel.mdb"); }
+    QString sauvegardes() const { return m_dossier.filePath("sauvegardes"); }
 };
 
 void TstDemarrage::init()
@@ -50,6 +53,8 @@ void TstDemarrage::init()
     m_script = Messages::Script();
     Messages::installer(&m_script);
     QFile::remove(chemin());
+    // A text put in place of the file is taken for the file damaged when sound copies of it were kept.
+    QDir(sauvegardes()).removeRecursively();
 }
 
 void TstDemarrage::cleanup()
@@ -95,6 +100,121 @@ void TstDemarrage::fichierRefuse()
                                                             "pas été modifié."));
     QVERIFY(w.logo());
     QVERIFY(!w.depart());                          // the start screen is not shown
+}
+
+namespace {
+void ecrire(const QString &fichier, qint64 position, const QByteArray &octets)
+{
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(position));
+    QCOMPARE(f.write(octets), qint64(octets.size()));
+}
+} // namespace
+
+void TstDemarrage::fichierEndommageAuDemarrage_data()
+{
+    // Where the file is damaged: "page" the page holding the simulations (found by the check
+    // made before the day's copy), "entete" the engine's header after its mark (the engine
+    // refuses to read it), "marque" the mark itself (not even an SQLite file any more).
+    QTest::addColumn<QString>("degat");
+    QTest::addColumn<bool>("copieSaine");      // the copy of 11/12/2020 in "sauvegardes" is sound
+    QTest::addColumn<bool>("accepter");
+    QTest::newRow("page, copie acceptee") << "page" << true << true;
+    QTest::newRow("page, copie refusee") << "page" << true << false;
+    QTest::newRow("en-tete, copie acceptee") << "entete" << true << true;
+    QTest::newRow("marque, copie refusee") << "marque" << true << false;
+    QTest::newRow("page, aucune copie saine") << "page" << false << false;
+    QTest::newRow("en-tete, aucune copie saine") << "entete" << false << false;
+}
+
+// A file found damaged at start-up is neither written nor copied: the most recent sound copy is
+// offered. Accepted, the damaged file is kept aside and the program starts on the copy; refused,
+// or without a sound copy, nothing on disk changes and the program goes no further.
+void TstDemarrage::fichierEndommageAuDemarrage()
+{
+    QFETCH(QString, degat);
+    QFETCH(bool, copieSaine);
+    QFETCH(bool, accepter);
+    QCOMPARE(Base::ouvrir(chemin()).etat, Base::Etat::Creee);
+    Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('Saine')");
+    const QString copie = Base::sauvegarder(QDate(2020, 12, 11));
+    QVERIFY(!copie.isEmpty());
+    Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('Plus tard')");
+    const int racine = Sql::valeur("SELECT rootpage FROM sqlite_master WHERE name = 'projet'").toInt();
+    const int taillePage = Sql::valeur("PRAGMA page_size").toInt();
+    Base::fermer();
+    if (degat == "page")
+        ecrire(chemin(), qint64(racine - 1) * taillePage, QByteArray(64, char(0xFF)));
+    else if (degat == "entete")
+        ecrire(chemin(), 16, QByteArray(84, char(0xFF)));   // page size 65535: no such size
+    else
+        ecrire(chemin(), 0, QByteArray(16, '\0'));
+    if (!copieSaine)
+        ecrire(copie, 16, QByteArray(84, char(0xFF)));
+    const QByteArray endommage = Outils::empreinte(chemin());
+    const QStringList copiesAvant = QDir(sauvegardes()).entryList(QDir::Files);
+    QCOMPARE(copiesAvant, QStringList{"Ventorel-2020-12-11.mdb"});
+
+    m_script.reponses << accepter;
+    {
+        a1_FrmMDI w(chemin());
+        w.show();
+        QApplication::processEvents();
+        QVERIFY(!m_script.appels.isEmpty());
+        const Messages::Appel premier = m_script.appels.first();
+        QStringList aCote = QDir(m_dossier.path()).entryList({"Ventorel.mdb.endommage-*"}, QDir::Files);
+        aCote.removeIf([](const QString &f) { return f.endsWith(QLatin1String("-journal")); });
+        // No copy of the damaged file among the kept ones, whatever the answer.
+        QCOMPARE(QDir(sauvegardes()).entryList(QDir::Files), copiesAvant);
+        if (!copieSaine) {
+            QCOMPARE(m_script.appels.size(), 1);
+            QCOMPARE(premier.genre, Messages::Appel::Information);
+            QCOMPARE(premier.titre, QStringLiteral("Attention !"));
+            QVERIFY2(premier.texte.startsWith(QStringLiteral("Problème de base de données : ")
+                                              + QFileInfo(chemin()).absoluteFilePath()
+                                              + QStringLiteral("\nCe fichier est endommagé ; Ventorel ne l'a pas modifié."
+                                                               "\n\nAucune copie en bon état n'a été trouvée dans le "
+                                                               "dossier « sauvegardes » à côté de lui.")),
+                     qPrintable(premier.texte));
+        } else {
+            QCOMPARE(premier.genre, Messages::Appel::Question);
+            QCOMPARE(premier.titre, QStringLiteral("Attention !"));
+            QVERIFY2(premier.texte.startsWith(QStringLiteral("Le fichier des simulations est endommagé :\n")),
+                     qPrintable(premier.texte));
+            QVERIFY(premier.texte.contains(QStringLiteral("Pour ne rien abîmer de plus, Ventorel ne l'a pas ouvert et n'y a "
+                                                          "rien écrit.\n\nLa copie du 11/12/2020 du dossier « sauvegardes » "
+                                                          "a été vérifiée. Voulez-vous l'ouvrir à la place du fichier "
+                                                          "endommagé ?")));
+            // The engine's own words follow: a page it cannot read, a file it does not take as a database.
+            if (degat == "page")
+                QVERIFY2(premier.texte.contains(QStringLiteral("Erreur inconnue n°: 11")), qPrintable(premier.texte));
+            if (degat == "entete")
+                QVERIFY2(premier.texte.contains(QStringLiteral("Erreur inconnue n°: 26")), qPrintable(premier.texte));
+        }
+        if (accepter) {
+            QCOMPARE(m_script.appels.size(), 2);
+            QVERIFY(m_script.appels[1].texte.startsWith(QStringLiteral("La copie du 11/12/2020 est ouverte.")));
+            QCOMPARE(aCote.size(), 1);
+            QCOMPARE(Outils::empreinte(m_dossier.filePath(aCote.first())), endommage);
+            QVERIFY(w.ouverture().reussie());
+            QVERIFY(w.depart());
+            QCOMPARE(Sql::valeur("SELECT group_concat(PJT_nom_projet) FROM projet").toString(), QStringLiteral("Saine"));
+            m_script.saisies << QStringLiteral("Reprise");
+            QVERIFY(w.depart()->CmdNewPjt_Click());
+            QCOMPARE(Outils::compter("projet"), 2);
+        } else {
+            QCOMPARE(m_script.appels.size(), 1);
+            QVERIFY(aCote.isEmpty());
+            QVERIFY(!w.depart());
+            QVERIFY(!Base::estOuverte());
+        }
+    }
+    if (!accepter)
+        QCOMPARE(Outils::empreinte(chemin()), endommage);
+    Base::fermer();
+    for (const QString &f : QDir(m_dossier.path()).entryList({"Ventorel.mdb*"}, QDir::Files))
+        QFile::remove(m_dossier.filePath(f));
 }
 
 void TstDemarrage::secondeCopieSeFerme()

@@ -873,6 +873,9 @@ void TstNavigation::fichierEndommageOffreLaSauvegarde()
     fermerFenetre();
     abimerPageDesSimulations(douze, racine, taillePage);
     abimerPageDesSimulations(cheminBase(), racine, taillePage);
+    // The day's copy already there (damaged too, passed over as the 12th's): no check at start-up,
+    // so the damage is met by the list.
+    QVERIFY(QFile::copy(douze, m_dossier.filePath("sauvegardes/Ventorel-" + QDate::currentDate().toString("yyyy-MM-dd") + ".mdb")));
     const QString modele = garderBase("endommage");
     const QByteArray endommage = contenu(modele);
     ouvrirFenetre(modele);

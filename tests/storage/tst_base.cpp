@@ -166,7 +166,7 @@ void TstBase::premierLancement_data()
     QTest::newRow("fichier vide") << "vide" << int(Base::Etat::Creee) << false;
     QTest::newRow("base deja creee") << "creee" << int(Base::Etat::Ouverte) << true;
     QTest::newRow("fichier texte") << "texte" << int(Base::Etat::Illisible) << true;
-    QTest::newRow("base tronquee") << "tronquee" << int(Base::Etat::Illisible) << true;
+    QTest::newRow("base tronquee") << "tronquee" << int(Base::Etat::Endommagee) << true;
     QTest::newRow("autre programme") << "autre" << int(Base::Etat::AutreProgramme) << true;
     QTest::newRow("version plus recente") << "recente" << int(Base::Etat::VersionRecente) << true;
     QTest::newRow("dossier a la place du fichier") << "dossier" << int(Base::Etat::Illisible) << true;

@@ -78,7 +78,7 @@ void TstFichiers::cas_data()
     QTest::newRow("absent") << "absent" << int(Base::Etat::Creee);
     QTest::newRow("vide") << "vide" << int(Base::Etat::Creee);
     QTest::newRow("texte") << "texte" << int(Base::Etat::Illisible);
-    QTest::newRow("base tronquee") << "tronquee" << int(Base::Etat::Illisible);
+    QTest::newRow("base tronquee") << "tronquee" << int(Base::Etat::Endommagee);
     QTest::newRow("base mise a zero") << "zero" << int(Base::Etat::Illisible);
     QTest::newRow("autre programme") << "autre" << int(Base::Etat::AutreProgramme);
     QTest::newRow("version plus recente") << "recente" << int(Base::Etat::VersionRecente);
