@@ -15,6 +15,7 @@
 #include "storage/VG.h"
 
 #include "shell/Clavier.h"
+#include "shell/StyleProgramme.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,6 +71,7 @@ a1_FrmMDI::a1_FrmMDI(const QString &cheminBase, QWidget *parent)
 {
     g_instance = this;
     precharger();
+    StyleProgramme::installer();
     setObjectName(QStringLiteral("a1_FrmMDI"));
     setWindowTitle(QStringLiteral("Ventorel"));
     setWindowIcon(Images::icone());
