@@ -46,6 +46,11 @@ QString enParagraphes(const QString &texte)
             r += QLatin1Char(' ');
         r += ligne;
     }
+    // French spacing: no line breaks inside « » nor before : ; ? !, which would leave a mark
+    // alone at the start of a line.
+    for (const char *signe : {":", ";", "?", "!", "\u00BB"})
+        r.replace(QLatin1Char(' ') + QString::fromUtf8(signe), QChar(0x00A0) + QString::fromUtf8(signe));
+    r.replace(QString::fromUtf8("\u00AB "), QString::fromUtf8("\u00AB\u00A0"));
     return r;
 }
 

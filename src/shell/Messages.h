@@ -40,7 +40,8 @@ void erreurBase(QWidget *parent, const ErreurSql &erreur);
 // A message's text as the box shows it: the line breaks inside a paragraph become blanks so that
 // the box wraps the words to its width (a break there left a lone word on a line). After a
 // sentence or a colon, a blank line and a list item ("- ...") the line still breaks. The words
-// and their order are kept exactly.
+// and their order are kept exactly; the blank inside « » and before : ; ? ! becomes a no-break
+// space, so that the line never breaks there.
 QString enParagraphes(const QString &texte);
 
 // What a test sees and answers in place of the user.

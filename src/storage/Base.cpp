@@ -579,7 +579,7 @@ QString messageOuverture(const Ouverture &o)
                + QStringLiteral("\nCe fichier a été écrit par une version plus récente de Ventorel ; il n'a pas été modifié.");
     case Etat::Endommagee:
         return QStringLiteral("Problème de base de données : ") + o.chemin
-               + QStringLiteral("\nCe fichier est endommagé ; Ventorel ne l'a pas modifié.");
+               + QStringLiteral("\n\nCe fichier est endommagé ; Ventorel ne l'a pas modifié.");
     case Etat::Illisible:
     case Etat::NonInscriptible:
         break;

@@ -429,9 +429,12 @@ void TstClavier::messagesEnParagraphes_data()
     QTest::newRow("blanc en fin de ligne") << "déséquilibré, \nle total actif" << "déséquilibré, le total actif";
     QTest::newRow("liste apres deux-points")
         << "Il faut revoir : \n - soit le financement.\n - soit les besoins.\n"
-        << "Il faut revoir : \n - soit le financement.\n - soit les besoins.\n";
+        << QString::fromUtf8("Il faut revoir\u00A0: \n - soit le financement.\n - soit les besoins.\n");
     QTest::newRow("ligne vide et tirets") << "Attention    \n\n- le nom\n- la date" << "Attention    \n\n- le nom\n- la date";
     QTest::newRow("fin de phrase") << "projet.\nIl faut" << "projet.\nIl faut";
+    QTest::newRow("espaces insecables")
+        << "le dossier « sauvegardes »\na été vérifiée ; voulez-vous ? Attention !"
+        << QString::fromUtf8("le dossier «\u00A0sauvegardes\u00A0» a été vérifiée\u00A0; voulez-vous\u00A0? Attention\u00A0!");
 }
 
 void TstClavier::messagesEnParagraphes()

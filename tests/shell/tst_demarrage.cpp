@@ -173,7 +173,7 @@ void TstDemarrage::fichierEndommageAuDemarrage()
             QCOMPARE(premier.titre, QStringLiteral("Attention !"));
             QVERIFY2(premier.texte.startsWith(QStringLiteral("Problème de base de données : ")
                                               + QFileInfo(chemin()).absoluteFilePath()
-                                              + QStringLiteral("\nCe fichier est endommagé ; Ventorel ne l'a pas modifié."
+                                              + QStringLiteral("\n\nCe fichier est endommagé ; Ventorel ne l'a pas modifié."
                                                                "\n\nAucune copie en bon état n'a été trouvée dans le "
                                                                "dossier « sauvegardes » à côté de lui.")),
                      qPrintable(premier.texte));
