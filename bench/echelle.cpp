@@ -243,9 +243,12 @@ int main(int argc, char *argv[])
     const double tronque = coutAction(grand, "TRUNCATE", 5 * essais);
     const double avance = coutAction(grand, "WAL", 5 * essais);
     Base::ouvrir(grand);
+    // The check the day's copy begins with, alone, then the whole copy (check included).
+    const double controle = chronometrer([] { Sql::valeur(QStringLiteral("PRAGMA quick_check")); });
     const double sauvegarde = chronometrer([] { Base::sauvegarder(QDate(2000, 1, 1)); });
     Base::fermer();
-    std::printf("sauvegarde du jour (10000 simulations, %.1f Mo) %8.2f ms\n", double(QFileInfo(grand).size()) / 1e6, sauvegarde);
+    std::printf("sauvegarde du jour (10000 simulations, %.1f Mo) %8.2f ms, dont controle du fichier %8.2f ms\n",
+                double(QFileInfo(grand).size()) / 1e6, sauvegarde, controle);
     const double deux = etape0(dossier.filePath(QStringLiteral("noms2.mdb")), 2, essais);
     const double cent = etape0(dossier.filePath(QStringLiteral("noms100000.mdb")), 100000, essais);
     std::printf("ouverture de l'etape 0 (mediane de %d, ms)  2 entrepreneurs %8.2f   100000 entrepreneurs %8.2f\n",
