@@ -72,6 +72,8 @@ private slots:
     void dialogueRafraichitLeTotal();
     void dialogueOuvertEstRempli_data();
     void dialogueOuvertEstRempli();
+    void planTapeAuClavier_data();
+    void planTapeAuClavier();
     void passerALEtapeSuivante_data();
     void passerALEtapeSuivante();
     void bilanDeDepart_data();
@@ -219,6 +221,90 @@ void TstPassifEcran::dialogueOuvertEstRempli()
     QCOMPARE(z->text(), attendu);
     d->reject();
     QTRY_VERIFY(!p.fenetre->findChild<QDialog *>(dialogue));
+}
+
+// A repayment plan typed as the user types it, from the step, with the keyboard alone: the total,
+// Tab, each year, Tab to the validation button, Enter. Year 1 at 0 (an honour loan repaid from year 2) keeps years 2 and 3; the
+// plan is stored as typed, read back by the treasury budgets, shown again as typed when the
+// dialog is opened again, and stored unchanged when that is validated as it is.
+void TstPassifEcran::planTapeAuClavier_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<QString>("dialogue");
+    QTest::addColumn<QStringList>("frappe");     // total, years 1 to 3
+    QTest::addColumn<QString>("stocke");         // years 1, 2, 3 and the total as stored
+    for (const auto &[commande, dialogue] : {std::pair{"CmdSub", "e2_FrmBilanPassifSub"}, std::pair{"CmdCCA", "e3_FrmBilanPassifCCA"}}) {
+        const QString n = QString::fromLatin1(dialogue);
+        // 0 + 4000 + 6000 = 10 000 repaid out of 10 000.
+        QTest::newRow(qPrintable(n + " an 1 a zero")) << commande << dialogue << QStringList{"10000", "0", "4000", "6000"}
+                                                     << "0 4000 6000 10000";
+        // 0,00 typed in year 1: the same 0.
+        QTest::newRow(qPrintable(n + " an 1 a 0,00")) << commande << dialogue << QStringList{"8000", "0,00", "4000", "4000"}
+                                                     << "0 4000 4000 8000";
+    }
+}
+
+void TstPassifEcran::planTapeAuClavier()
+{
+    QFETCH(QString, commande);
+    QFETCH(QString, dialogue);
+    QFETCH(QStringList, frappe);
+    QFETCH(QString, stocke);
+    Programme p(3);
+    p.barre()->Image3_Click(3);
+    auto *e = p.ecran<e1_FrmBilanPassif>();
+    QVERIFY(e);
+    const auto stockes = [&] {
+        const auto l = Passif::lireCapital(p.ids.BIL_id, commande == "CmdSub" ? Passif::Subventions : Passif::ComptesCourants);
+        if (!l)
+            return QStringLiteral("<aucun>");
+        return QStringList{l->annee[0].toPlainString(), l->annee[1].toPlainString(), l->annee[2].toPlainString(),
+                           l->annee[3].toPlainString()}
+            .join(QLatin1Char(' '));
+    };
+    const auto ouvrirDialogue = [&]() -> QDialog * {
+        e->findChild<QAbstractButton *>(commande)->click();
+        auto *d = p.fenetre->findChild<QDialog *>(dialogue);
+        if (d) {
+            d->activateWindow();
+            QApplication::setActiveWindow(d);
+        }
+        return d;
+    };
+    QDialog *d = ouvrirDialogue();
+    QVERIFY(d);
+    auto *total = d->findChild<QLineEdit *>(commande == "CmdSub" ? "TxtMTSub" : "TxtMTCCA");
+    QVERIFY(total);
+    total->setFocus();
+    QTest::keyClicks(total, frappe[0]);
+    for (int i = 1; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *zone = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY2(zone && zone->objectName().endsWith(QStringLiteral("Année(%1)").arg(i - 1)),
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
+        QTest::keyClicks(zone, frappe[i]);
+        QCOMPARE(zone->text(), frappe[i]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString(commande == "CmdSub" ? "cmdvalidSub" : "CmdValidCCA"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!p.fenetre->findChild<QDialog *>(dialogue));
+    QVERIFY2(p.script.appels.isEmpty(), qPrintable(p.script.appels.value(0).texte));
+    QCOMPARE(stockes(), stocke);
+    const QStringList ans = stocke.split(QLatin1Char(' '));
+    Currency o[7];
+    PlanTresPassif(p.ids.BIL_id, o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
+    const int premier = commande == "CmdCCA" ? 0 : 3;
+    QCOMPARE(QStringList({o[premier].toPlainString(), o[premier + 1].toPlainString(), o[premier + 2].toPlainString()}),
+             ans.mid(0, 3));
+
+    // Opened again and validated as it stands: nothing changes.
+    d = ouvrirDialogue();
+    QVERIFY(d);
+    d->findChild<QPushButton *>(commande == "CmdSub" ? "cmdvalidSub" : "CmdValidCCA")->click();
+    QTRY_VERIFY(!p.fenetre->findChild<QDialog *>(dialogue));
+    QVERIFY2(p.script.appels.isEmpty(), qPrintable(p.script.appels.value(0).texte));
+    QCOMPARE(stockes(), stocke);
 }
 
 void TstPassifEcran::passerALEtapeSuivante_data()
