@@ -37,9 +37,11 @@ a1_FrmMDI *g_instance = nullptr;
 
 // Two things the start screen waits for that belong to the whole process: the database driver,
 // loaded from its plugin, and the list of the machine's fonts, which the first text drawn reads.
-// They are made on another core while the windows are built (Qt allows both from any thread);
-// a window that needs one before it is ready waits for it inside Qt. Once per process.
-QThread *g_prechargement = nullptr;
+// They are made on other cores while the windows are built (Qt allows both from any thread);
+// a window that needs one before it is ready waits for it inside Qt. Each has its own thread:
+// the file is opened before the first text is measured, and the fonts take longest, so after
+// one another the driver would hold back the fonts. Once per process.
+QThread *g_prechargements[2] = {};
 
 void precharger()
 {
@@ -47,21 +49,24 @@ void precharger()
     if (fait)
         return;
     fait = true;
-    g_prechargement = QThread::create([] {
+    g_prechargements[0] = QThread::create([] { QFontDatabase::families(); });
+    g_prechargements[1] = QThread::create([] {
         const QString nom = QStringLiteral("ventorel-prechargement");
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
         QSqlDatabase::removeDatabase(nom);
-        QFontDatabase::families();
     });
-    g_prechargement->start();
+    for (QThread *t : g_prechargements)
+        t->start();
 }
 
 void finirPrechargement()
 {
-    if (g_prechargement) {
-        g_prechargement->wait();
-        delete g_prechargement;
-        g_prechargement = nullptr;
+    for (QThread *&t : g_prechargements) {
+        if (t) {
+            t->wait();
+            delete t;
+            t = nullptr;
+        }
     }
 }
 } // namespace
