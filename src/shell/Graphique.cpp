@@ -111,10 +111,13 @@ void TenirDansEcran(QWidget *Feuille)
     defilement->setGeometry(0, 0, nouvelle.width(), nouvelle.height());
     for (int i = 1; i < ordre.size(); ++i)
         QWidget::setTabOrder(ordre[i - 1], ordre[i]);
-    // The control that gets the focus is brought into view.
+    // The control that gets the focus is brought into view, whole: ensureWidgetVisible() would
+    // show only the text cursor of an entry box, leaving the box cut at the edge.
     QObject::connect(qApp, &QApplication::focusChanged, defilement, [defilement](QWidget *, QWidget *maintenant) {
-        if (maintenant && defilement->widget() && defilement->widget()->isAncestorOf(maintenant))
-            defilement->ensureWidgetVisible(maintenant, 8, 8);
+        if (!maintenant || !defilement->widget() || !defilement->widget()->isAncestorOf(maintenant))
+            return;
+        const QRect r(maintenant->mapTo(defilement->widget(), QPoint(0, 0)), maintenant->size());
+        defilement->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
     });
 }
 
