@@ -523,6 +523,8 @@ void g1f_FrmCpteResChaSal::Label2_Click()
         m_accre = new g1i_FrmCpteResChaACCRE(this);
         m_accre->setAttribute(Qt::WA_DeleteOnClose);
         m_accre->setWindowModality(Qt::NonModal);
+        m_accre->adjustSize();
+        Graphique::TenirDansEcran(m_accre);
         m_accre->show();
         Graphique::CentrerFenetre(m_accre);
     }
