@@ -1,13 +1,25 @@
 // The keyboard and the small screen, driven offscreen: the focus when a screen opens, Tab in
 // reading order, Enter and Escape, the keystroke filters of editable lists, the date box, and a
 // main window too small for the step.
+#include "SimulationRentable.h"
 #include "TestFenetre.h"
+#include "analysis/g3_FrmCpteResConc1.h"
+#include "analysis/g4_FrmCpteResConc2.h"
 #include "balance/d1_FrmBilanActif.h"
 #include "balance/d2_FrmBilanActifInc.h"
 #include "balance/d5_FrmBilanActifStkMat.h"
 #include "balance/e1_FrmBilanPassif.h"
 #include "balance/e3_FrmBilanPassifFrn.h"
 #include "balance/e4_FrmBilanPassifEmp.h"
+#include "income/g0_FrmCpteResProd.h"
+#include "income/g1a_FrmCpteResCha.h"
+#include "income/g1b_FrmCpteResChaFou.h"
+#include "income/g1c_FrmCpteResChaServ.h"
+#include "income/g1d_FrmCpteResChaImp.h"
+#include "income/g1e_FrmCpteResDotAmo.h"
+#include "income/g1f_FrmCpteResChaSal.h"
+#include "shell/logic/Navigation.h"
+#include "treasury/h3_FrmplanTresorerie.h"
 #include "core/Currency.h"
 #include "profile/c1_FrmQuiSuisJe1.h"
 #include "profile/c2_FrmQuiSuisJe2.h"
@@ -26,6 +38,7 @@
 #include "storage/VG.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -40,6 +53,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 class TstClavier : public TestFenetre {
@@ -60,6 +76,11 @@ private slots:
     void messagesEnParagraphes_data();
     void messagesEnParagraphes();
     void saisieAssezLarge();
+    void etapesDuResultat_data();
+    void etapesDuResultat();
+    void dialoguesDesCharges_data();
+    void dialoguesDesCharges();
+    void dossierCompletAuClavier();
 
 private:
     EcranEtape *ecran() const { return m_w->barre() ? m_w->barre()->ecran() : nullptr; }
@@ -69,9 +90,104 @@ private:
     // A new simulation, steps 0 and 1 filled as little as they accept, up to step `etape`.
     void allerA(int etape);
     template <class T> T *dialogue() const { return m_w->findChild<T *>(); }
+    // A new window on a simulation filled up to the budgets (products, charges of every dialog,
+    // staff, a loan, the walk raised to step 11), open at step `etape`; the file is made once.
+    void ouvrirRemplie(int etape);
+    QString m_remplie;
 };
 
-void TstClavier::init() { ouvrirFenetre(); }
+namespace {
+
+// The controls of `racine` that a user can act on and that are shown: each must be reached by Tab.
+QList<QWidget *> controles(QWidget *racine)
+{
+    QList<QWidget *> liste;
+    for (QWidget *w : racine->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(racine->window()) || !w->isEnabled() || qobject_cast<QScrollBar *>(w))
+            continue;
+        if (qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;   // a list's own box: the list takes the focus
+        const bool cliquable = qobject_cast<ZoneCliquable *>(w) || qobject_cast<QAbstractButton *>(w);
+        const bool saisie = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                            || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w)
+                            || qobject_cast<QAbstractItemView *>(w);
+        if (cliquable || saisie)
+            liste << w;
+    }
+    return liste;
+}
+
+// Tab from the focus of `fenetre` until the focus comes back: the controls in the order reached.
+// Each is checked on the way to be scrolled into view in every scrolling area that holds it.
+QList<QWidget *> tourDeTab(QWidget *fenetre)
+{
+    QList<QWidget *> vus;
+    QWidget *depart = fenetre->focusWidget();
+    if (!depart)
+        return vus;
+    QWidget *w = depart;
+    do {
+        vus << w;
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+            auto *zone = qobject_cast<QAbstractScrollArea *>(p);
+            if (!zone)
+                continue;
+            const QRect vue = zone->viewport()->rect();
+            const QRect r(w->mapTo(zone->viewport(), QPoint(0, 0)), w->size());
+            if (!(r.width() > vue.width() || r.height() > vue.height() ? vue.intersects(r) : vue.contains(r))) {
+                qWarning("%s out of view in %s: %d,%d %dx%d in %dx%d", qPrintable(w->objectName()), qPrintable(zone->objectName()),
+                         r.x(), r.y(), r.width(), r.height(), vue.width(), vue.height());
+                return {};
+            }
+        }
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = fenetre->focusWidget();
+    } while (w && w != depart && vus.size() < 400);
+    return vus;
+}
+
+QString noms(const QList<QWidget *> &liste)
+{
+    QStringList n;
+    for (QWidget *w : liste)
+        n << w->objectName();
+    return n.join(QLatin1Char(' '));
+}
+
+// The controls of `racine` among `ordre` go in reading order: from one to the next, never back up
+// to the left, nor left along one row (a next column starts higher up, to the right).
+QString horsLecture(QWidget *racine, const QList<QWidget *> &ordre)
+{
+    QWidget *avant = nullptr;
+    QPoint pa;
+    for (QWidget *w : ordre) {
+        if (!racine->isAncestorOf(w))
+            continue;
+        const QPoint p = w->mapTo(racine, QPoint(0, 0));
+        if (avant) {
+            const int rangee = 10;
+            const bool remonte = p.y() < pa.y() - rangee && p.x() <= pa.x();
+            const bool recule = std::abs(p.y() - pa.y()) <= rangee && p.x() < pa.x();
+            if (remonte || recule)
+                return QStringLiteral("%1 (%2,%3) after %4 (%5,%6)")
+                    .arg(w->objectName()).arg(p.x()).arg(p.y()).arg(avant->objectName()).arg(pa.x()).arg(pa.y());
+        }
+        avant = w;
+        pa = p;
+    }
+    return {};
+}
+
+} // namespace
+
+// Two processes side by side, each every other row.
+PARTIES_CTEST(2);
+
+void TstClavier::init()
+{
+    PARTIE_OU_PASSER();
+    ouvrirFenetre();
+}
 void TstClavier::cleanup() { fermerFenetre(); }
 
 void TstClavier::avancer()
@@ -459,6 +575,153 @@ void TstClavier::saisieAssezLarge()
         QVERIFY2(boite.minimumWidth() >= texte + 90,
                  qPrintable(QStringLiteral("%1 < %2 + 90").arg(boite.minimumWidth()).arg(texte)));
     }
+}
+
+// ---- Steps 5 to 11 and the charges' dialogs, on a filled simulation ------------------------------
+
+void TstClavier::ouvrirRemplie(int etape)
+{
+    fermerFenetre();
+    if (m_remplie.isEmpty()) {
+        ouvrirFenetre();
+        m_script.saisies << QStringLiteral("Rempli");
+        m_w->depart()->CmdNewPjt->click();
+        QApplication::processEvents();
+        const Simulation::Identifiants ids{VG.PJT_id, VG.BIL_id, VG.CDR_id};
+        VERIFIER_SQL({
+            SimulationRentable::remplir(ids);
+            Navigation::leverDrapeau(ids.PJT_id, 11);
+        });
+        fermerFenetre();
+        m_remplie = garderBase(QStringLiteral("remplie"));
+    }
+    ouvrirFenetre(m_remplie);
+    // 1366 x 768 at 125 %, in this test's screen scaled by 1,5: the steps scroll.
+    m_w->resize(1080, 560);
+    ouvrirSimulation(etape);
+    QApplication::processEvents();
+}
+
+void TstClavier::etapesDuResultat_data()
+{
+    QTest::addColumn<int>("etape");
+    QTest::addColumn<QString>("premier");
+    QTest::newRow("5 produits") << 5 << "txtGetpdt";
+    QTest::newRow("6 charges") << 6 << "Command9";
+    QTest::newRow("7 seuil") << 7 << "Combo1";
+    QTest::newRow("8 resultat") << 8 << "";
+    QTest::newRow("9 encaissements") << 9 << "";
+    QTest::newRow("10 decaissements") << 10 << "";
+    QTest::newRow("11 tresorerie") << 11 << "Imprimer2";
+}
+
+void TstClavier::etapesDuResultat()
+{
+    QFETCH(int, etape);
+    QFETCH(QString, premier);
+    ouvrirRemplie(etape);
+    EcranEtape *e = ecran();
+    // The focus on the first field (a screen without one: its first control), never the arrow back.
+    QCOMPARE(focus(), e->premierChamp());
+    QVERIFY(focus() != e->PctAvant);
+    if (!premier.isEmpty())
+        QCOMPARE(focus()->objectName(), premier);
+    // Tab goes round the step and the bar, each control scrolled into view, back to the start.
+    const QList<QWidget *> tour = tourDeTab(m_w);
+    QVERIFY2(!tour.isEmpty(), "a control out of view");
+    QCOMPARE(m_w->focusWidget(), tour.first());
+    QList<QWidget *> attendus = controles(e);
+    attendus << m_w->barre()->ordreTabulation();
+    for (QWidget *w : attendus)
+        QVERIFY2(tour.contains(w), qPrintable(w->objectName() + QStringLiteral(" not reached: ") + noms(tour)));
+    QVERIFY(tour.contains(m_w->barre()->Label6_12));
+    // Read from the screen's top, that is from the control after "Retour au menu".
+    QList<QWidget *> lecture = tour.mid(tour.indexOf(m_w->barre()->Label6_12) + 1);
+    lecture << tour.mid(0, tour.indexOf(m_w->barre()->Label6_12));
+    const QString faute = horsLecture(e, lecture);
+    QVERIFY2(faute.isEmpty(), qPrintable(faute + QStringLiteral(" in ") + noms(tour)));
+}
+
+void TstClavier::dialoguesDesCharges_data()
+{
+    QTest::addColumn<QString>("bouton");     // the step's button that opens the dialog
+    QTest::addColumn<QString>("lien");       // then these links or buttons of the dialogs, when not empty
+    QTest::addColumn<QString>("dialogue");   // the dialog looked at
+    QTest::newRow("achats") << "Command9" << "" << "g1b_FrmCpteResChaFou";
+    QTest::newRow("services") << "Command8" << "" << "g1c_FrmCpteResChaServ";
+    QTest::newRow("impots") << "Command7" << "" << "g1d_FrmCpteResChaImp";
+    QTest::newRow("personnel") << "Command2" << "" << "g1f_FrmCpteResChaSal";
+    QTest::newRow("personnel, ACCRE") << "Command2" << "Label2" << "g1i_FrmCpteResChaACCRE";
+    QTest::newRow("personnel, contrats aides") << "Command2" << "LblContAid" << "g1g_FrmCpteResContAid";
+    QTest::newRow("personnel, contrats aides, un contrat") << "Command2" << "LblContAid/CmdCIE" << "g1h_FrmCpteResContAid2";
+    QTest::newRow("amortissements") << "Command1" << "" << "g1e_FrmCpteResDotAmo";
+    QTest::newRow("amortissements, explication") << "Command1" << "Label8" << "g1j_FrmCpteResChaAmo";
+}
+
+void TstClavier::dialoguesDesCharges()
+{
+    QFETCH(QString, bouton);
+    QFETCH(QString, lien);
+    QFETCH(QString, dialogue);
+    ouvrirRemplie(6);
+    // Enter on the focused "Evaluer" opens its dialog, Enter on a focused link its guide.
+    for (const QString &nom : QStringList{bouton} + lien.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        // The step's button, then a control of a dialog open (over the main window).
+        QWidget *cible = nullptr;
+        for (QWidget *w : m_w->findChildren<QWidget *>(nom))
+            if (w->isVisible() && (nom == bouton ? ecran()->isAncestorOf(w) : w->window() != m_w))
+                cible = w;
+        QVERIFY2(cible, qPrintable(nom));
+        cible->setFocus();
+        QTest::keyClick(cible, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QPointer<QWidget> d = m_w->findChild<QWidget *>(dialogue);
+    QVERIFY(d);
+    QVERIFY(d->isVisible() && d->isWindow());
+    // Never larger than the screen.
+    const QRect libre = d->screen()->availableGeometry();
+    QVERIFY2(d->height() <= libre.height() - Graphique::CadreHauteur && d->width() <= libre.width(),
+             qPrintable(QStringLiteral("%1 x %2").arg(d->width()).arg(d->height())));
+    // The focus in the dialog; Tab goes round every control, each scrolled into view, in reading
+    // order. Escape closes it from a list when it has one, from its last control otherwise (from
+    // the dialog itself when it only shows text).
+    QWidget *ici = d;
+    if (const QList<QWidget *> tous = controles(d); !tous.isEmpty()) {
+        QVERIFY(d->focusWidget());
+        QVERIFY(d->isAncestorOf(d->focusWidget()));
+        const QList<QWidget *> tour = tourDeTab(d);
+        QVERIFY2(!tour.isEmpty(), "a control out of view");
+        for (QWidget *w : tous)
+            QVERIFY2(tour.contains(w), qPrintable(w->objectName() + QStringLiteral(" not reached: ") + noms(tour)));
+        const QString faute = horsLecture(d, tour);
+        QVERIFY2(faute.isEmpty(), qPrintable(faute + QStringLiteral(" in ") + noms(tour)));
+        ici = tour.last();
+        for (QWidget *w : tour)
+            if (qobject_cast<QComboBox *>(w))
+                ici = w;
+    }
+    ici->setFocus();
+    QTest::keyClick(ici, Qt::Key_Escape);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d || !d->isVisible());
+}
+
+void TstClavier::dossierCompletAuClavier()
+{
+    ouvrirRemplie(11);
+    auto *e = qobject_cast<h3_FrmplanTresorerie *>(ecran());
+    QVERIFY(e);
+    // Tab from the first control reaches the button; Enter saves the whole plan as a PDF file.
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget *>(e->DossierComplet));
+    const QString pdf = m_dossier.filePath(QStringLiteral("plan.pdf"));
+    m_script.fichiers << pdf;
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QApplication::processEvents();
+    QVERIFY(m_script.fichiers.isEmpty());
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 // At 150 % display scaling: the test screen (800 x 800 pixels) is then 533 pixels high, lower
