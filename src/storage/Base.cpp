@@ -652,6 +652,15 @@ QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
         q.addBindValue(v);
     if (!q.exec())
         throw ErreurSql(q.lastError(), sql);
+    // Every row is read here, into the query's cache: a damaged page met after the first row
+    // ends the rows as the last one would, and a loop over them would show a list or a total
+    // short without a word. The caller then reads the rows from the first, as usual.
+    if (q.isSelect()) {
+        q.last();
+        if (q.lastError().isValid())
+            throw ErreurSql(q.lastError(), sql);
+        q.seek(-1);
+    }
     signalerInstruction(sql);
     return q;
 }

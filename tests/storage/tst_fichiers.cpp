@@ -69,6 +69,7 @@ private slots:
     void fichierDeplacePendantLaSession();
     void placeRendueALaFin();
     void ancienFichierConvertiUneFois();
+    void pageAbimeeApresLaPremiereLigne();
 };
 
 void TstFichiers::cas_data()
@@ -546,6 +547,51 @@ void TstFichiers::ancienFichierConvertiUneFois()
     QCOMPARE(Sql::valeur("SELECT max(PJT_nom_projet) FROM projet").toString().left(5), QStringLiteral("10000"));
     QCOMPARE(Sql::valeur("SELECT count(*) FROM sqlite_master WHERE name = 'idx_utilisateur_nom'").toInt(), 1);
     QCOMPARE(Outils::compter("typeimmo"), 4);
+    Base::fermer();
+}
+
+// A damaged page met after the first rows of a statement: the engine reports it on that row, which
+// must not pass for the end of the rows (a list or a total shown short without a word). The
+// statement fails with the engine's code for a damaged file, whatever reads its rows.
+void TstFichiers::pageAbimeeApresLaPremiereLigne()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Ventorel.mdb");
+    QCOMPARE(Base::ouvrir(chemin).etat, Base::Etat::Creee);
+    const int avant = Sql::valeur("PRAGMA page_count").toInt();
+    VERIFIER_SQL(ajouterSimulations(2000));
+    const int apres = Sql::valeur("PRAGMA page_count").toInt();
+    const int taillePage = Sql::valeur("PRAGMA page_size").toInt();
+    Base::fermer();
+
+    // The rows were added in order, so the leaf pages (type 13) written for them hold them in
+    // order too: the one in the middle holds rows a thousand or so in.
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QList<int> feuilles;
+    for (int page = avant + 1; page <= apres; ++page) {
+        QVERIFY(f.seek(qint64(page - 1) * taillePage));
+        if (f.read(1).at(0) == char(13))
+            feuilles << page;
+    }
+    QVERIFY2(feuilles.size() > 20, qPrintable(QString::number(feuilles.size())));
+    QVERIFY(f.seek(qint64(feuilles[feuilles.size() / 2] - 1) * taillePage));
+    f.write(QByteArray(8, char(0xFF)));
+    f.close();
+
+    QVERIFY(Base::ouvrir(chemin).reussie());
+    try {
+        QSqlQuery q = Sql::executer("SELECT PJT_nom_projet FROM projet");
+        int lues = 0;
+        while (q.next())
+            ++lues;
+        QFAIL(qPrintable(QStringLiteral("%1 rows of 2000 read without a failure").arg(lues)));
+    } catch (const ErreurSql &e) {
+        QVERIFY2(Base::estEndommagement(e), qPrintable(e.rapport()));
+        QVERIFY(e.explication.startsWith(QStringLiteral("Le fichier des simulations est endommagé")));
+    }
+    // A single value before the damaged page still reads.
+    VERIFIER_SQL(QCOMPARE(Sql::valeur("SELECT count(*) FROM typeimmo").toInt(), 4));
     Base::fermer();
 }
 
