@@ -1,14 +1,21 @@
 // A crash of the program at any moment leaves each user action wholly done or wholly undone, and
 // the file sound. A child process runs the actions and is killed after each statement in turn,
 // then at random moments; the file is then reopened and checked.
+#include "ActionsCrash.h"
 #include "TestSupport.h"
 #include "shell/logic/Simulation.h"
 
+#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,17 +24,74 @@ struct Issue {
     long total = -1;       // statements of a whole run
 };
 
-Issue lancer(const QString &base, long limite, int aSupprimer, int tuerApresMs = -1)
+// Runs the actions in a child process forked from this one, which kills itself after its
+// `limite`-th statement (0: never); with `tuerApresUs` >= 0 it is also killed from here (SIGKILL)
+// that many microseconds after it starts, unless it has ended by then. A forked child starts the
+// actions at once, where a new program would first spend most of each run being loaded. The
+// time the child took is put in `dureeUs`.
+Issue lancer(const QString &base, long limite, int aSupprimer, qint64 tuerApresUs = -1, qint64 *dureeUs = nullptr)
 {
-    QProcess p;
-    p.start(ACTIONS_CRASH, {base, QString::number(limite), QString::number(aSupprimer)});
-    p.waitForStarted(5000);
-    // SIGKILL from outside at that moment, unless it has ended by then.
-    if (tuerApresMs >= 0 && !p.waitForFinished(tuerApresMs))
-        p.kill();
-    p.waitForFinished(30000);
+    int tube[2];
+    if (pipe(tube) != 0)
+        qFatal("pipe: %s", strerror(errno));
+    std::fflush(stdout);                          // nothing of ours written twice
+    std::fflush(stderr);
+    QElapsedTimer chrono;
+    chrono.start();
+    const pid_t pid = fork();
+    if (pid < 0)
+        qFatal("fork: %s", strerror(errno));
+    if (pid == 0) {
+        close(tube[0]);
+        dup2(tube[1], STDOUT_FILENO);
+        close(tube[1]);
+        int code = 4;
+        try {
+            code = actionsCrash(base, limite, aSupprimer);
+        } catch (...) {
+        }
+        std::fflush(stdout);
+        _exit(code);                              // none of this process's exit work in the child
+    }
+    close(tube[1]);
+    QByteArray sortie;
+    bool tue = false;
+    for (;;) {
+        timespec attente{};
+        timespec *delai = nullptr;
+        if (tuerApresUs >= 0 && !tue) {
+            const qint64 reste = tuerApresUs - chrono.nsecsElapsed() / 1000;
+            if (reste <= 0) {
+                kill(pid, SIGKILL);
+                tue = true;
+                continue;
+            }
+            attente.tv_sec = reste / 1000000;
+            attente.tv_nsec = (reste % 1000000) * 1000;
+            delai = &attente;
+        }
+        pollfd p{tube[0], POLLIN, 0};
+        const int pret = ppoll(&p, 1, delai, nullptr);
+        if (pret < 0 && errno == EINTR)
+            continue;
+        if (pret <= 0)
+            continue;                             // the moment to kill it has come
+        char tampon[4096];
+        const ssize_t lu = read(tube[0], tampon, sizeof tampon);
+        if (lu < 0 && errno == EINTR)
+            continue;
+        if (lu <= 0)
+            break;                                // the child has ended, killed or not
+        sortie.append(tampon, int(lu));
+    }
+    close(tube[0]);
+    int etat = 0;
+    while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
+    }
+    if (dureeUs)
+        *dureeUs = chrono.nsecsElapsed() / 1000;
     Issue r;
-    for (const QByteArray &ligne : p.readAllStandardOutput().split('\n')) {
+    for (const QByteArray &ligne : sortie.split('\n')) {
         if (ligne.startsWith("FAIT "))
             r.faites = ligne.mid(5).toInt();
         if (ligne.startsWith("TOTAL "))
@@ -263,15 +327,20 @@ void TstCrash::apresChaqueInstruction()
 
 void TstCrash::aDesMomentsAuHasard()
 {
+    // The moments fall within a whole run, timed here first (with a margin of a quarter).
     const QString base = m_dossier.filePath("hasard.mdb");
+    int a = preparer(base);
+    qint64 duree = 0;
+    const Issue entier = lancer(base, 0, a, -1, &duree);
+    QCOMPARE(entier.faites, 21);
     QRandomGenerator alea(20261213);
     for (int essai = 0; essai < 25; ++essai) {
-        const int ms = int(alea.bounded(60));
+        const qint64 us = qint64(alea.bounded(1.25 * double(duree)));
         if (!Parties::aMoi(essai))
             continue;
-        const int a = preparer(base);
-        const Issue r = lancer(base, 0, a, ms);
-        verifier(base, a, r.faites, QByteArray("killed after ") + QByteArray::number(ms) + " ms");
+        a = preparer(base);
+        const Issue r = lancer(base, 0, a, us);
+        verifier(base, a, r.faites, QByteArray("killed after ") + QByteArray::number(us) + " us");
     }
 }
 

@@ -1,7 +1,7 @@
-// The user actions of the crash test, run through the logic layer in a child process that kills
-// itself after its N-th statement (or commit). Prints "FAIT <k>" once action k has returned, and
-// "TOTAL <statements>" when it ran to its end.
-//   ventorel_actions_crash <database> <N: 0 = never> <PJT_id of the simulation to delete>
+// The user actions of the crash test, run through the logic layer in a child process (forked by
+// the test) that kills itself after its N-th statement (or commit). Prints "FAIT <k>" once action k
+// has returned, and "TOTAL <statements>" when it ran to its end.
+#include "ActionsCrash.h"
 #include "balance/logic/ActifSaisie.h"
 #include "balance/logic/Emprunt.h"
 #include "balance/logic/Passif.h"
@@ -15,11 +15,8 @@
 #include "storage/Base.h"
 #include "treasury/logic/Budgets.h"
 
-#include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -41,15 +38,12 @@ void fait(int k)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int actionsCrash(const QString &base, long limite, int aSupprimer)
 {
-    QCoreApplication app(argc, argv);
-    if (argc < 4)
-        return 2;
-    if (!Base::ouvrir(QString::fromLocal8Bit(argv[1])).reussie())
+    if (!Base::ouvrir(base).reussie())
         return 3;
-    g_limite = std::atol(argv[2]);
-    const int aSupprimer = std::atoi(argv[3]);
+    g_compte = 0;
+    g_limite = limite;
     Sql::surveiller(apresInstruction);
 
     // 1. A new simulation.
@@ -136,6 +130,7 @@ int main(int argc, char *argv[])
 
     std::printf("TOTAL %ld\n", g_compte);
     std::fflush(stdout);
+    Sql::surveiller(nullptr);
     Base::fermer();
     return 0;
 }
