@@ -18,10 +18,21 @@ const QString kNomConnexion = QStringLiteral("ventorel");
 QString g_chemin;
 
 // The opened file's identity, and whether the path was found to name another file (or none).
+// Its size and time of last change as this program's last statement left them: a backup copied
+// over the file keeps its inode but changes these, while the engine, holding the file alone,
+// would go on reading its own pages from memory and write them into the other file's.
 struct Identite {
     dev_t dev = 0;
     ino_t ino = 0;
+    off_t taille = 0;
+    timespec modifie {};
     bool valide = false;
+    bool memeFichier(const Identite &autre) const { return valide && autre.valide && dev == autre.dev && ino == autre.ino; }
+    bool inchange(const Identite &autre) const
+    {
+        return memeFichier(autre) && taille == autre.taille && modifie.tv_sec == autre.modifie.tv_sec
+               && modifie.tv_nsec == autre.modifie.tv_nsec;
+    }
 };
 Identite g_identite;
 bool g_perdu = false;
@@ -47,6 +58,19 @@ bool verrouiller(const QString &chemin)
     return r == 0 || errno != EWOULDBLOCK;
 }
 
+Identite identite(const QString &chemin);
+
+// After a statement of this program: its own writes become the file's expected state. Another
+// file now at the path is left for controlerFichier to find.
+void noterEcriture()
+{
+    if (g_perdu || !g_identite.valide)
+        return;
+    const Identite maintenant = identite(g_chemin);
+    if (g_identite.memeFichier(maintenant))
+        g_identite = maintenant;
+}
+
 Identite identite(const QString &chemin)
 {
     struct stat st {};
@@ -54,6 +78,8 @@ Identite identite(const QString &chemin)
     if (::stat(QFile::encodeName(chemin).constData(), &st) == 0) {
         id.dev = st.st_dev;
         id.ino = st.st_ino;
+        id.taille = st.st_size;
+        id.modifie = st.st_mtim;
         id.valide = true;
     }
     return id;
@@ -138,8 +164,7 @@ void controlerFichier()
         throw e;
     }
     if (!g_perdu && g_identite.valide) {
-        const Identite maintenant = identite(g_chemin);
-        g_perdu = !maintenant.valide || maintenant.dev != g_identite.dev || maintenant.ino != g_identite.ino;
+        g_perdu = !g_identite.inchange(identite(g_chemin));
     }
     if (!g_perdu)
         return;
@@ -650,7 +675,9 @@ QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
         throw ErreurSql(q.lastError(), sql);
     for (const QVariant &v : valeurs)
         q.addBindValue(v);
-    if (!q.exec())
+    const bool fait = q.exec();
+    noterEcriture();
+    if (!fait)
         throw ErreurSql(q.lastError(), sql);
     // Every row is read here, into the query's cache: a damaged page met after the first row
     // ends the rows as the last one would, and a loop over them would show a list or a total
@@ -693,8 +720,10 @@ Transaction::Transaction()
 
 Transaction::~Transaction()
 {
-    if (!m_fini)
+    if (!m_fini) {
         QSqlQuery(Base::connexion()).exec(QStringLiteral("ROLLBACK"));
+        noterEcriture();
+    }
 }
 
 void Transaction::valider()
@@ -702,7 +731,9 @@ void Transaction::valider()
     // A file replaced during the action keeps nothing of it: the destructor rolls back.
     Base::controlerFichier();
     QSqlQuery q(Base::connexion());
-    if (!q.exec(QStringLiteral("COMMIT")))
+    const bool fait = q.exec(QStringLiteral("COMMIT"));
+    noterEcriture();
+    if (!fait)
         throw ErreurSql(q.lastError(), QStringLiteral("COMMIT"));
     m_fini = true;
     Sql::signalerInstruction(QStringLiteral("COMMIT"));

@@ -52,7 +52,8 @@ bool estOuverte();
 QString chemin();
 QSqlDatabase connexion();
 
-// Checks that the path still names the file that was opened (same device and inode). A file
+// Checks that the path still names the file that was opened (same device and inode), as this
+// program's last statement left it (same size and time of change: not copied over). A file
 // moved, deleted or replaced while the program runs is no longer ours to write: from then on
 // every statement is refused without touching either file, and this throws ErreurSql whose
 // explanation says so and what to do. Called before every statement and every user action.

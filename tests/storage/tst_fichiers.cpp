@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QThread>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -400,6 +401,7 @@ void TstFichiers::fichierDeplacePendantLaSession_data()
     QTest::newRow("renomme") << "renomme";
     QTest::newRow("supprime") << "supprime";
     QTest::newRow("sauvegarde remise par mv") << "remplace";
+    QTest::newRow("sauvegarde recopiee par-dessus") << "recopie";
 }
 
 // The file is moved, deleted or replaced by a backup while the program holds it: the next
@@ -421,8 +423,18 @@ void TstFichiers::fichierDeplacePendantLaSession()
         QVERIFY(QFile::rename(chemin, ailleurs));
     else if (cas == "supprime")
         QVERIFY(QFile::remove(chemin));
-    else
+    else if (cas == "remplace")
         QVERIFY(::rename(QFile::encodeName(sauvegarde).constData(), QFile::encodeName(chemin).constData()) == 0);
+    else {
+        // Written into the same inode, as cp does, the same size: only its time of change tells
+        // (a user's copy never comes within the clock's tick of the program's last write).
+        QThread::msleep(30);
+        QFile s(sauvegarde), f(chemin);
+        QVERIFY(s.open(QIODevice::ReadOnly) && f.open(QIODevice::ReadWrite));
+        const QByteArray octets = s.readAll();
+        QCOMPARE(f.size(), octets.size());
+        QCOMPARE(f.write(octets), octets.size());
+    }
     const QByteArray aLaPlace = Outils::empreinte(chemin);
     const QByteArray deplace = Outils::empreinte(ailleurs);
 
@@ -443,7 +455,7 @@ void TstFichiers::fichierDeplacePendantLaSession()
     Base::fermer();
     QCOMPARE(Outils::empreinte(chemin), aLaPlace);
     QCOMPARE(Outils::empreinte(ailleurs), deplace);
-    QCOMPARE(QFile::exists(chemin), cas == "remplace");
+    QCOMPARE(QFile::exists(chemin), cas == "remplace" || cas == "recopie");
 
     // The moved file holds every action done before, the backup put back is as it was, and
     // neither holds anything of the refused action.
