@@ -39,6 +39,9 @@
 
 using Graphique::tw;
 
+// ctest runs the rows in two processes side by side.
+PARTIES_CTEST(2);
+
 class TstNavigation : public TestFenetre {
     Q_OBJECT
 private slots:
@@ -78,6 +81,7 @@ private:
 
 void TstNavigation::init()
 {
+    PARTIE_OU_PASSER();
     ouvrirFenetre();
 }
 
