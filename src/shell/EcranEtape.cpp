@@ -93,16 +93,24 @@ EcranEtape::EcranEtape(int index, QWidget *parent) : QWidget(parent), m_index(in
 void EcranEtape::load()
 {
     // A step opens at its top, whatever the previous one was scrolled to.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea()) {
-        sub->mdiArea()->horizontalScrollBar()->setValue(0);
-        sub->mdiArea()->verticalScrollBar()->setValue(0);
-    }
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    auto enHaut = [sub] {
+        if (sub && sub->mdiArea()) {
+            sub->mdiArea()->horizontalScrollBar()->setValue(0);
+            sub->mdiArea()->verticalScrollBar()->setValue(0);
+        }
+    };
+    enHaut();
     Graphique::PlacerEtape(this);
     charger();
     m_etatCharge = etatSaisies();
     ordonnerTabulation();
-    if (QWidget *p = premierChamp())
-        p->setFocus(Qt::OtherFocusReason);
+    QWidget *p = premierChamp();
+    p->setFocus(Qt::OtherFocusReason);
+    // A step with no field (the income statement, a budget) gives the focus to the next-step
+    // arrow at its foot, and still opens at its top, where its title and figures start.
+    if (p == PctApres)
+        enHaut();
 }
 
 QList<QWidget *> EcranEtape::champs() const

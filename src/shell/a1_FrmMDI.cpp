@@ -91,8 +91,13 @@ a1_FrmMDI::a1_FrmMDI(const QString &cheminBase, QWidget *parent)
     setCentralWidget(m_zone);
     resize(1024, 768);
     Clavier::installer();
-    // The control that gets the focus is scrolled into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *maintenant) { montrer(maintenant); });
+    // The control that gets the focus is scrolled into view. The focus given back when the
+    // window is activated (it comes from no control) leaves the view where it is: a step with
+    // no field stays at its top, its next-step arrow focused below.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *avant, QWidget *maintenant) {
+        if (avant)
+            montrer(maintenant);
+    });
 }
 
 void a1_FrmMDI::montrer(QWidget *w)

@@ -117,32 +117,40 @@ QList<QWidget *> controles(QWidget *racine)
     return liste;
 }
 
-// Tab from the focus of `fenetre` until the focus comes back: the controls in the order reached.
-// Each is checked on the way to be scrolled into view in every scrolling area that holds it.
+// Whether `w` is in view in every scrolling area that holds it (one larger than the area: partly).
+bool enVue(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto *zone = qobject_cast<QAbstractScrollArea *>(p);
+        if (!zone)
+            continue;
+        const QRect vue = zone->viewport()->rect();
+        const QRect r(w->mapTo(zone->viewport(), QPoint(0, 0)), w->size());
+        if (!(r.width() > vue.width() || r.height() > vue.height() ? vue.intersects(r) : vue.contains(r))) {
+            qWarning("%s out of view in %s: %d,%d %dx%d in %dx%d", qPrintable(w->objectName()),
+                     qPrintable(zone->objectName()), r.x(), r.y(), r.width(), r.height(), vue.width(), vue.height());
+            return false;
+        }
+    }
+    return true;
+}
+
+// Tab from the focus of `fenetre` until the focus comes back: the controls in the order reached,
+// each scrolled into view when Tab reaches it (empty when one is not).
 QList<QWidget *> tourDeTab(QWidget *fenetre)
 {
     QList<QWidget *> vus;
     QWidget *depart = fenetre->focusWidget();
-    if (!depart)
-        return vus;
     QWidget *w = depart;
-    do {
+    while (w && vus.size() < 400) {
         vus << w;
-        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
-            auto *zone = qobject_cast<QAbstractScrollArea *>(p);
-            if (!zone)
-                continue;
-            const QRect vue = zone->viewport()->rect();
-            const QRect r(w->mapTo(zone->viewport(), QPoint(0, 0)), w->size());
-            if (!(r.width() > vue.width() || r.height() > vue.height() ? vue.intersects(r) : vue.contains(r))) {
-                qWarning("%s out of view in %s: %d,%d %dx%d in %dx%d", qPrintable(w->objectName()), qPrintable(zone->objectName()),
-                         r.x(), r.y(), r.width(), r.height(), vue.width(), vue.height());
-                return {};
-            }
-        }
         QTest::keyClick(w, Qt::Key_Tab);
         w = fenetre->focusWidget();
-    } while (w && w != depart && vus.size() < 400);
+        if (w && !enVue(w))
+            return {};
+        if (w == depart)
+            break;
+    }
     return vus;
 }
 
@@ -626,6 +634,11 @@ void TstClavier::etapesDuResultat()
     QVERIFY(focus() != e->PctAvant);
     if (!premier.isEmpty())
         QCOMPARE(focus()->objectName(), premier);
+    // Lower than the window, the step opens at its top (its title in view) when its first
+    // control is near the top or when it has no field at all.
+    QVERIFY(m_w->zone()->verticalScrollBar()->maximum() > 0);
+    if (focus()->mapTo(e, QPoint(0, 0)).y() < 200 || focus() == e->PctApres)
+        QCOMPARE(m_w->zone()->verticalScrollBar()->value(), 0);
     // Tab goes round the step and the bar, each control scrolled into view, back to the start.
     const QList<QWidget *> tour = tourDeTab(m_w);
     QVERIFY2(!tour.isEmpty(), "a control out of view");
