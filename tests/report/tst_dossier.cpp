@@ -55,6 +55,7 @@ private slots:
     void apercu();
     void boutonsEnFrancais();
     void baseIllisible();
+    void pageAbimee();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dossier;
@@ -293,6 +294,29 @@ void TstDossier::baseIllisible()
     QCOMPARE(m_script.appels[0].titre, S("Message"));
     QVERIFY(m_script.appels[0].texte.startsWith(S("Erreur inconnue")));
     QVERIFY(m_sortie.sorties.isEmpty());
+}
+
+// A damaged page under the loans, met while the balance sheet's liabilities are read: no dossier
+// with its loans left blank and a wrong total, but the damaged file told (no copy to offer here).
+void TstDossier::pageAbimee()
+{
+    Simulation1 s;
+    VERIFIER_SQL(remplirTout(s));
+    int racine = 0, taillePage = 0;
+    VERIFIER_SQL(racine = Sql::valeur(S("SELECT rootpage FROM sqlite_master WHERE name = 'emprunt'")).toInt();
+                 taillePage = Sql::valeur(S("PRAGMA page_size")).toInt());
+    Base::fermer();
+    QFile f(s.base.chemin());
+    QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(qint64(racine - 1) * taillePage));
+    f.write(QByteArray(8, char(0xFF)));
+    f.close();
+    QVERIFY(Base::ouvrir(s.base.chemin()).reussie());
+
+    QVERIFY(!Dossier::imprimer(nullptr));
+    QVERIFY(m_sortie.sorties.isEmpty());
+    QCOMPARE(m_script.appels.size(), 1);
+    QVERIFY2(m_script.appels[0].texte.startsWith(S("Le fichier des simulations est endommagé")),
+             qPrintable(m_script.appels[0].texte));
 }
 
 QTEST_MAIN(TstDossier)

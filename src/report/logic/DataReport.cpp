@@ -53,12 +53,22 @@ QString texteDe(const QVariant &v) { return v.isNull() ? QString() : v.toString(
 // The placeholder of the lists that nothing was chosen from.
 bool estChoix(const QString &texte) { return texte.trimmed() == QStringLiteral("Choix:"); }
 
+// A failure that leaves a label as it was: anything but a file that can no longer be read (the
+// engine found it damaged, or it was moved or replaced), which would print a dossier of blanks
+// and wrong totals as if all were well.
+void siLibelleSeulement(const ErreurSql &e)
+{
+    if (Base::estEndommagement(e) || Base::fichierEndommage() || Base::fichierPerdu())
+        throw e;
+}
+
 // Runs one assignment of a profile page; a database failure leaves its label as it was.
 void ignorerErreur(const std::function<void()> &affectation)
 {
     try {
         affectation();
-    } catch (const ErreurSql &) {
+    } catch (const ErreurSql &e) {
+        siLibelleSeulement(e);
     }
 }
 
@@ -273,7 +283,8 @@ void DataReport::ImprimerBilan()
         try {
             if (const std::optional<Currency> m = lire())
                 p.definir(s1, QString::fromLatin1(nom), *m);
-        } catch (const ErreurSql &) {
+        } catch (const ErreurSql &e) {
+            siLibelleSeulement(e);
         }
     };
     passif("LblMontantCCA", [&] { return annee(Passif::ComptesCourants, 3); });
