@@ -57,5 +57,13 @@ int main(int argc, char *argv[])
     const double mv = mediane(ventorel), mn = mediane(nu);
     std::printf("demarrage (%d essais, mediane): Ventorel %.1f ms, fenetre Qt nue %.1f ms, rapport %.2f\n",
                 essais, mv, mn, mv / mn);
+    // On a machine others use, their load moves both times: the ratio of each pair of runs made
+    // one after the other, and its quartiles, tell a change from that noise.
+    std::vector<double> rapports;
+    for (int i = 0; i < essais; ++i)
+        rapports.push_back(ventorel[i] / nu[i]);
+    std::sort(rapports.begin(), rapports.end());
+    std::printf("  rapport par paire d'essais : mediane %.2f, quartiles %.2f a %.2f\n", mediane(rapports),
+                rapports[rapports.size() / 4], rapports[rapports.size() * 3 / 4]);
     return 0;
 }
