@@ -70,6 +70,7 @@ private slots:
     void listeSeFermeParSaCroix();
     void fichierEndommageOffreLaSauvegarde_data();
     void fichierEndommageOffreLaSauvegarde();
+    void fermetureSurFichierDeplace();
 
 private:
     // Creates a simulation through the start screen.
@@ -922,6 +923,31 @@ void TstNavigation::fichierEndommageOffreLaSauvegarde()
         QCOMPARE(contenu(cheminBase()), endommage);
         ouvrirFenetre();
     }
+}
+
+// The file moved while a step holds typing not yet stored: closing tries to store it, is refused
+// and says so ("Fermez Ventorel..."), and the window then closes; it does not stay open for good
+// on typing that can never be stored. The moved file is left as it was.
+void TstNavigation::fermetureSurFichierDeplace()
+{
+    creer("A");
+    auto *c1 = qobject_cast<c1_FrmQuiSuisJe1 *>(m_w->barre()->ecran());
+    QVERIFY(c1);
+    c1->Combo1->setEditText(QStringLiteral("Durand"));
+    c1->Text4->setText(QStringLiteral("Lyon"));
+    const QString ailleurs = m_dossier.filePath("Rangé.mdb");
+    QVERIFY(QFile::rename(cheminBase(), ailleurs));
+    const QByteArray deplace = Outils::empreinte(ailleurs);
+    m_script.appels.clear();
+
+    QVERIFY(m_w->close());
+    QCOMPARE(m_script.appels.size(), 1);
+    QVERIFY2(m_script.appels[0].texte.startsWith(QStringLiteral("Le fichier des simulations a été déplacé")),
+             qPrintable(m_script.appels[0].texte));
+    fermerFenetre();
+    QCOMPARE(Outils::empreinte(ailleurs), deplace);
+    QVERIFY(!QFile::exists(cheminBase()));
+    ouvrirFenetre();
 }
 
 QTEST_MAIN(TstNavigation)
