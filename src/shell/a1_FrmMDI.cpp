@@ -107,6 +107,10 @@ void a1_FrmMDI::montrer(QWidget *w)
     if (!w || !m_zone->viewport()->isAncestorOf(w) || w->window() != this || qobject_cast<QMdiSubWindow *>(w)
         || qobject_cast<QMdiSubWindow *>(w->parentWidget()))
         return;
+    // Nor does a click: what is clicked is in view, and a press that gives the focus to the bar
+    // (its first step) must not move the step under the pointer before the button is released.
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        return;
     const QRect r(w->mapTo(m_zone->viewport(), QPoint(0, 0)), w->size());
     const QRect vue = m_zone->viewport()->rect();
     const int marge = 8;

@@ -535,6 +535,17 @@ void TstClavier::petitEcran()
     QCOMPARE(vertical->value(), 0);
     QCOMPARE(ecran()->parentWidget()->y(), 0);
     QCOMPARE(m_w->barre()->parentWidget()->y(), 0);
+    // Scrolled down, a click on a step of the bar opens it: the press, which gives the focus to
+    // the bar, does not scroll the step clicked from under the pointer.
+    vertical->setValue(vertical->maximum());
+    QApplication::processEvents();
+    ZoneCliquable *etape2 = m_w->barre()->Label3[2];
+    const QPoint centre = etape2->rect().center();
+    QTest::mousePress(etape2, Qt::LeftButton, {}, centre);
+    QCOMPARE(vertical->value(), vertical->maximum());
+    QTest::mouseRelease(etape2, Qt::LeftButton, {}, centre);
+    QApplication::processEvents();
+    QCOMPARE(ecran()->index(), 2);
     // A larger window again: everything fits, nothing scrolls.
     m_w->resize(1280, 900);
     QApplication::processEvents();
