@@ -675,19 +675,22 @@ QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
         throw ErreurSql(q.lastError(), sql);
     for (const QVariant &v : valeurs)
         q.addBindValue(v);
-    const bool fait = q.exec();
-    noterEcriture();
-    if (!fait)
-        throw ErreurSql(q.lastError(), sql);
     // Every row is read here, into the query's cache: a damaged page met after the first row
     // ends the rows as the last one would, and a loop over them would show a list or a total
     // short without a word. The caller then reads the rows from the first, as usual.
-    if (q.isSelect()) {
+    bool fait = q.exec();
+    const bool lignes = fait && q.isSelect();
+    if (lignes) {
         q.last();
-        if (q.lastError().isValid())
-            throw ErreurSql(q.lastError(), sql);
-        q.seek(-1);
+        fait = !q.lastError().isValid();
     }
+    // Only now has the statement ended, and with it whatever it wrote (a statement that gives
+    // rows, as PRAGMA journal_mode does, writes at its end).
+    noterEcriture();
+    if (!fait)
+        throw ErreurSql(q.lastError(), sql);
+    if (lignes)
+        q.seek(-1);
     signalerInstruction(sql);
     return q;
 }

@@ -71,6 +71,7 @@ private slots:
     void placeRendueALaFin();
     void ancienFichierConvertiUneFois();
     void pageAbimeeApresLaPremiereLigne();
+    void ecrituresDuProgrammeNonPrisesPourUnRemplacement();
 };
 
 void TstFichiers::cas_data()
@@ -604,6 +605,30 @@ void TstFichiers::pageAbimeeApresLaPremiereLigne()
     }
     // A single value before the damaged page still reads.
     VERIFIER_SQL(QCOMPARE(Sql::valeur("SELECT count(*) FROM typeimmo").toInt(), 4));
+    Base::fermer();
+}
+
+// The program's own writes never pass for a file replaced behind its back, including those of a
+// statement that gives rows and writes as it ends (a change of journal) and a transaction rolled
+// back after it had written.
+void TstFichiers::ecrituresDuProgrammeNonPrisesPourUnRemplacement()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Ventorel.mdb");
+    creerBase(chemin);
+    QVERIFY(Base::ouvrir(chemin).reussie());
+    VERIFIER_SQL(
+        QCOMPARE(Sql::valeur("PRAGMA journal_mode = WAL").toString(), QStringLiteral("wal"));
+        Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('en avance')");
+        QCOMPARE(Sql::valeur("PRAGMA journal_mode = TRUNCATE").toString(), QStringLiteral("truncate"));
+        Sql::executer("INSERT INTO projet (PJT_nom_projet) VALUES ('tronque')");
+        Sql::executer("PRAGMA cache_size = 10");
+        {
+            Transaction t;
+            ajouterSimulations(3000);    // more than ten pages: written to the file before the end
+        }
+        QCOMPARE(Outils::compter("projet"), 3));
+    QVERIFY(!Base::fichierPerdu());
     Base::fermer();
 }
 
