@@ -16,11 +16,7 @@ constexpr int Haut = 52;   // top of the two sides
 // The products' captions are shorter than the charges': the two sides fit side by side at 125 %.
 Controles::MesuresGrille mesures(int largeurLegende)
 {
-    Controles::MesuresGrille m;
-    m.largeurLegende = largeurLegende;
-    m.largeurColonne = 80;
-    m.hauteurLigne = 22;
-    return m;
+    return {.largeurLegende = largeurLegende, .largeurColonne = 80, .hauteurLigne = 22};
 }
 
 void separer(QWidget *parent, int x, int y, int hauteur)

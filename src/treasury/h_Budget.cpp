@@ -6,11 +6,7 @@ namespace BudgetEcran {
 
 Controles::MesuresGrille mesures(int largeurLegende)
 {
-    Controles::MesuresGrille m;
-    m.largeurLegende = largeurLegende;
-    m.largeurColonne = 140;
-    m.hauteurLigne = 26;
-    return m;
+    return {.largeurLegende = largeurLegende, .largeurColonne = 140, .hauteurLigne = 26};
 }
 
 QStringList annees() { return {QStringLiteral("Année N"), QStringLiteral("Année N+1"), QStringLiteral("Année N+2")}; }
