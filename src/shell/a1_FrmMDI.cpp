@@ -346,9 +346,10 @@ void a1_FrmMDI::closeEvent(QCloseEvent *event)
 {
     // Closing the program keeps what was typed on the step shown, as leaving it by the bar does.
     // A file moved, replaced or found damaged takes nothing more: once the user has been told
-    // (and asked to close Ventorel), the window closes.
+    // (and asked to close Ventorel), the window closes, whatever the step would refuse.
     if (m_barre) {
-        if (EcranEtape *e = m_barre->ecran(); e && !e->quitter() && !Base::fichierPerdu() && !Base::fichierEndommage()) {
+        if (EcranEtape *e = m_barre->ecran(); e && Action::executer(this, [] {}) && !e->quitter()
+                                              && !Base::fichierPerdu() && !Base::fichierEndommage()) {
             event->ignore();
             return;
         }

@@ -120,7 +120,9 @@ QDate date(const QVariant &v);
 
 } // namespace Base
 
-// Statements with bound values on the program's connection. Each throws ErreurSql on failure.
+// Statements with bound values on the program's connection. Each throws ErreurSql on failure,
+// on any of its rows too: they are all read before executer returns (the caller reads them as
+// usual), so a damaged page never ends them early as if they were all.
 namespace Sql {
 
 QSqlQuery executer(const QString &sql, const QVariantList &valeurs = {});

@@ -70,6 +70,7 @@ private slots:
     void listeSeFermeParSaCroix();
     void fichierEndommageOffreLaSauvegarde_data();
     void fichierEndommageOffreLaSauvegarde();
+    void fermetureSurFichierDeplace_data();
     void fermetureSurFichierDeplace();
 
 private:
@@ -925,15 +926,23 @@ void TstNavigation::fichierEndommageOffreLaSauvegarde()
     }
 }
 
-// The file moved while a step holds typing not yet stored: closing tries to store it, is refused
-// and says so ("Fermez Ventorel..."), and the window then closes; it does not stay open for good
-// on typing that can never be stored. The moved file is left as it was.
+void TstNavigation::fermetureSurFichierDeplace_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("nom saisi") << "Durand";
+    QTest::newRow("nom vide, que l'etape refuserait") << "";
+}
+
+// The file moved while a step holds typing not yet stored: closing says so ("Fermez
+// Ventorel..."), once, and the window closes; it does not stay open for good on typing that can
+// never be stored, nor ask for a name first. The moved file is left as it was.
 void TstNavigation::fermetureSurFichierDeplace()
 {
+    QFETCH(QString, nom);
     creer("A");
     auto *c1 = qobject_cast<c1_FrmQuiSuisJe1 *>(m_w->barre()->ecran());
     QVERIFY(c1);
-    c1->Combo1->setEditText(QStringLiteral("Durand"));
+    c1->Combo1->setEditText(nom);
     c1->Text4->setText(QStringLiteral("Lyon"));
     const QString ailleurs = m_dossier.filePath("Rangé.mdb");
     QVERIFY(QFile::rename(cheminBase(), ailleurs));
