@@ -589,10 +589,12 @@ void TstClavier::saisieAssezLarge()
         Messages::preparerSaisie(boite, titre, QStringLiteral("Nom : "), QStringLiteral("Essai"));
         QCOMPARE(boite.windowTitle(), titre);
         QCOMPARE(boite.textValue(), QStringLiteral("Essai"));
-        // The title's text plus at least three title-bar buttons of about 30 pixels.
+        // The title's text plus at least three title-bar buttons of about 30 pixels, once shown:
+        // the box's layout then sets its size from its controls.
+        boite.show();
+        QApplication::processEvents();
         const int texte = QFontMetrics(boite.font()).horizontalAdvance(titre);
-        QVERIFY2(boite.minimumWidth() >= texte + 90,
-                 qPrintable(QStringLiteral("%1 < %2 + 90").arg(boite.minimumWidth()).arg(texte)));
+        QVERIFY2(boite.width() >= texte + 90, qPrintable(QStringLiteral("%1 < %2 + 90").arg(boite.width()).arg(texte)));
     }
 }
 
