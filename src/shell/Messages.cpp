@@ -133,7 +133,6 @@ void preparerSaisie(QInputDialog &boite, const QString &titre, const QString &in
     // The box's layout sets its minimum size from its controls when it is shown, so a minimum
     // width set on the box itself is lost: the line edit takes it, less the box's margins.
     const int largeur = largeurPourTitre(titre);
-    boite.setMinimumWidth(largeur);
     if (QLineEdit *champ = boite.findChild<QLineEdit *>()) {
         const QMargins marges = boite.layout() ? boite.layout()->contentsMargins() : QMargins();
         champ->setMinimumWidth(largeur - marges.left() - marges.right());

@@ -175,13 +175,7 @@ void TstChargesEcran::montantsAffiches()
     p.ligne("CHA_dotationAmortissement", QStringLiteral("3333,3333"));
     p.ligne("CHA_emprunt", QStringLiteral("999"));
     // A loan of 1000 at 12 % over one month from January: 1000 x 0,12 / 12 = 10 of interest.
-    Emprunt::Pret pret;
-    pret.banque = QStringLiteral("Banque");
-    pret.depart = QDate(2026, 1, 15);
-    pret.montant = c("1000");
-    pret.taux = c("12");
-    pret.duree = 1;
-    Emprunt::ajouter(p.ids.BIL_id, pret);
+    Emprunt::ajouter(p.ids.BIL_id, pret("1000", "12", "0", 1, QDate(2026, 1, 15)));
 
     g1a_FrmCpteResCha *e = p.ouvrir();
     QCOMPARE(e->Label13->text(), QStringLiteral("420,00"));

@@ -470,13 +470,7 @@ void TstCharges::clotureAvecEmprunt()
         // 10000 + 10 = 10010; 0 + 11000; 0 + 12100.
         preparer(QStringLiteral("EURL"), QStringLiteral("0"), QStringLiteral("0"), {"10000", "0", "0", "0", "0"},
                  QStringLiteral("0"), 0);
-        Emprunt::Pret p;
-        p.banque = QStringLiteral("Banque");
-        p.depart = QDate(2026, 1, 15);
-        p.montant = c("1000");
-        p.taux = c("12");
-        p.duree = 1;
-        Emprunt::ajouter(m_ids.BIL_id, p);
+        Emprunt::ajouter(m_ids.BIL_id, pret("1000", "12", "0", 1, QDate(2026, 1, 15)));
         const Charges::Cloture cl = Charges::cloturer(m_ids.PJT_id, m_ids.BIL_id, m_ids.CDR_id, 10);
         QCOMPARE(cl.interets[0], c("10"));
         QCOMPARE(totalCharge(m_ids.CDR_id), c("10010"));

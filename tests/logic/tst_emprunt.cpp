@@ -10,22 +10,6 @@ using namespace Emprunt;
 
 Q_DECLARE_METATYPE(Emprunt::Pret)
 
-namespace {
-
-Pret pret(const char *montant, const char *taux, const char *assurance, int duree, QDate depart)
-{
-    Pret p;
-    p.montant = c(montant);
-    p.taux = c(taux);
-    p.assurance = c(assurance);
-    p.duree = duree;
-    p.depart = depart;
-    p.banque = QStringLiteral("Banque");
-    return p;
-}
-
-} // namespace
-
 class TstEmprunt : public QObject {
     Q_OBJECT
 private slots:

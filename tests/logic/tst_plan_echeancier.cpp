@@ -38,13 +38,7 @@ void TstPlanEcheancier::petitEmpruntALaMain()
     BaseTemporaire base;
     const Simulation::Identifiants ids = Simulation::creer(QStringLiteral("Essai"), QDate(2026, 1, 1));
     Outils::simulationCourante(ids);
-    Emprunt::Pret p;
-    p.banque = QStringLiteral("Banque");
-    p.depart = QDate(2026, 10, 1);
-    p.montant = c("10000");
-    p.taux = c("12");
-    p.duree = 12;
-    Emprunt::ajouter(ids.BIL_id, p);
+    Emprunt::ajouter(ids.BIL_id, pret("10000", "12", "0", 12, QDate(2026, 10, 1)));
 
     Rapport::Composition composition(cinqMm);
     PlanComplet::composer(composition, ids);

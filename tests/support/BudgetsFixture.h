@@ -88,12 +88,7 @@ inline void remplir(const Simulation::Identifiants &ids)
            {QStringLiteral("Fournisseur"), Base::enBase(c("1196")), Base::enBase(Currency()), ids.BIL_id});
     Passif::enregistrerPlan(ids.BIL_id, Passif::Subventions, c("0"), c("1000"), c("1000"), c("3000"));
     Passif::enregistrerPlan(ids.BIL_id, Passif::ComptesCourants, c("500"), c("500"), c("0"), c("2000"));
-    Emprunt::Pret p;
-    p.banque = QStringLiteral("Banque");
-    p.depart = QDate(2026, 10, 1);
-    p.montant = c("12000");
-    p.duree = 60;
-    Emprunt::ajouter(ids.BIL_id, p);
+    Emprunt::ajouter(ids.BIL_id, pret("12000", "0", "0", 60, QDate(2026, 10, 1)));
 }
 
 } // namespace BudgetsFixture

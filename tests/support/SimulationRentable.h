@@ -44,13 +44,7 @@ inline void remplir(const Simulation::Identifiants &ids)
     Produits::enregistrerSubvention(ids.PJT_id, 2, c("1000"));
 
     // Step 3: 18000 at 6 % over 36 months from July of year 1.
-    Emprunt::Pret pret;
-    pret.banque = QStringLiteral("Banque");
-    pret.depart = QDate(2026, 7, 1);
-    pret.montant = c("18000");
-    pret.taux = c("6");
-    pret.duree = 36;
-    Emprunt::ajouter(ids.BIL_id, pret);
+    Emprunt::ajouter(ids.BIL_id, pret("18000", "6", "0", 36, QDate(2026, 7, 1)));
 
     // Step 6: the charge dialogs, the staff total, the loan interest line, depreciation.
     Charges::CreerLignesCharges(ids.CDR_id);

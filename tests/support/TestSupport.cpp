@@ -15,6 +15,18 @@ Currency c(const QString &texte)
 
 Currency c(const char *texte) { return c(QString::fromUtf8(texte)); }
 
+Emprunt::Pret pret(const char *montant, const char *taux, const char *assurance, int duree, QDate depart)
+{
+    Emprunt::Pret p;
+    p.banque = QStringLiteral("Banque");
+    p.depart = depart;
+    p.montant = c(montant);
+    p.taux = c(taux);
+    p.assurance = c(assurance);
+    p.duree = duree;
+    return p;
+}
+
 BaseTemporaire::BaseTemporaire()
 {
     m_chemin = m_dossier.filePath(QStringLiteral("Ventorel.mdb"));

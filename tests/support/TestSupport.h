@@ -1,5 +1,6 @@
 #pragma once
 
+#include "balance/logic/Emprunt.h"
 #include "core/Currency.h"
 #include "shell/logic/Simulation.h"
 #include "storage/Base.h"
@@ -18,6 +19,9 @@ template <> inline char *toString(const Currency &c)
 // is not an amount stops the test program: it is a mistake in the test.
 Currency c(const char *texte);
 Currency c(const QString &texte);
+
+// A loan from "Banque": amount, annual rate and insurance rate in percent, months, first day.
+Emprunt::Pret pret(const char *montant, const char *taux, const char *assurance, int duree, QDate depart);
 
 // A fresh database file in a temporary folder, opened as the program's connection.
 class BaseTemporaire {
