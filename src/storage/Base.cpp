@@ -117,6 +117,17 @@ bool enteteSQLite(const QString &chemin)
     return h == QByteArray("SQLite format 3\0", 16);
 }
 
+// The file named, or the open one when none is.
+QString fichierOuOuvert(const QString &fichier) { return fichier.isEmpty() ? g_chemin : fichier; }
+
+// Moves the engine's side files of `de` (journal, log) to go with `vers`.
+void deplacerJournaux(const QString &de, const QString &vers)
+{
+    for (const char *suffixe : {"-journal", "-wal", "-shm"})
+        if (QFileInfo::exists(de + QLatin1String(suffixe)))
+            QFile::rename(de + QLatin1String(suffixe), vers + QLatin1String(suffixe));
+}
+
 } // namespace
 
 namespace Base {
@@ -367,7 +378,7 @@ Ouverture ouvrirAuDemarrage(const QString &chemin, const QDate &jour)
 
 QString dossierSauvegardes(const QString &fichier)
 {
-    return QFileInfo(fichier.isEmpty() ? g_chemin : fichier).absoluteDir().filePath(QStringLiteral("sauvegardes"));
+    return QFileInfo(fichierOuOuvert(fichier)).absoluteDir().filePath(QStringLiteral("sauvegardes"));
 }
 
 QString cheminSauvegarde(const QDate &jour)
@@ -470,7 +481,7 @@ bool saine(const QString &fichier)
 QString derniereSauvegardeSaine(const QString &fichier, QStringList *ecartees)
 {
     const QDir dossier(dossierSauvegardes(fichier));
-    const QString nom = QFileInfo(fichier.isEmpty() ? g_chemin : fichier).completeBaseName();
+    const QString nom = QFileInfo(fichierOuOuvert(fichier)).completeBaseName();
     // The names sort by day: the most recent first.
     const QStringList copies = dossier.entryList({nom + QStringLiteral("-\?\?\?\?-\?\?-\?\?.mdb")}, QDir::Files,
                                                  QDir::Name | QDir::Reversed);
@@ -504,17 +515,13 @@ Ouverture remplacerParSauvegarde(const QString &fichier, const QString &sauvegar
     if (!QFile::rename(chemin, aCote))
         return remettre(QStringLiteral("Le fichier endommagé n'a pas pu être renommé."));
     // Its journal goes with it: left here, the engine would play it into the copy.
-    for (const char *suffixe : {"-journal", "-wal", "-shm"})
-        if (QFileInfo::exists(chemin + QLatin1String(suffixe)))
-            QFile::rename(chemin + QLatin1String(suffixe), aCote + QLatin1String(suffixe));
+    deplacerJournaux(chemin, aCote);
     // Copied under a temporary name, renamed once whole.
     const QString enCours = chemin + QStringLiteral(".copie");
     QFile::remove(enCours);
     if (!QFile::copy(sauvegarde, enCours) || !QFile::rename(enCours, chemin)) {
         QFile::remove(enCours);
-        for (const char *suffixe : {"-journal", "-wal", "-shm"})
-            if (QFileInfo::exists(aCote + QLatin1String(suffixe)))
-                QFile::rename(aCote + QLatin1String(suffixe), chemin + QLatin1String(suffixe));
+        deplacerJournaux(aCote, chemin);
         QFile::rename(aCote, chemin);
         return remettre(QStringLiteral("La copie n'a pas pu être mise à la place du fichier (disque plein ?)."));
     }
