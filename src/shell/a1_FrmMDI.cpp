@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QTimer>
 
 using Graphique::tw;
@@ -243,6 +244,10 @@ void a1_FrmMDI::afficherPresentation()
     if (!m_presentation) {
         m_presentation = new b3_FrmPresentation;
         ajouter(m_presentation, false)->show();
+        // Escape goes back, as "Retour" does.
+        auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), m_presentation, nullptr, nullptr,
+                                    Qt::WidgetWithChildrenShortcut);
+        connect(echap, &QShortcut::activated, this, &a1_FrmMDI::fermerPresentation);
     }
     placer();
     m_presentation->parentWidget()->raise();
@@ -261,11 +266,18 @@ void a1_FrmMDI::fermerPresentation()
         m_liste->parentWidget()->raise();
         m_zone->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m_liste->parentWidget()));
         m_liste->LstPjt->setFocus();
-    } else if (m_depart) {
-        m_depart->parentWidget()->raise();
-        m_zone->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m_depart->parentWidget()));
-        m_depart->CmdNewPjt->setFocus();
+    } else {
+        focaliserDepart();
     }
+}
+
+void a1_FrmMDI::focaliserDepart()
+{
+    if (!m_depart || !m_depart->isVisible())
+        return;
+    m_depart->parentWidget()->raise();
+    m_zone->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m_depart->parentWidget()));
+    m_depart->CmdNewPjt->setFocus();
 }
 
 void a1_FrmMDI::afficherListe()
@@ -279,6 +291,12 @@ void a1_FrmMDI::afficherListe()
                             | Qt::WindowCloseButtonHint);
         sub->show();
         m_liste->load();
+        // Escape closes it as its close button does; either way the start screen takes the
+        // keyboard back (unless a simulation was opened from the list, which removes both).
+        auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), m_liste, nullptr, nullptr,
+                                    Qt::WidgetWithChildrenShortcut);
+        connect(echap, &QShortcut::activated, sub, &QWidget::close);
+        connect(m_liste, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { focaliserDepart(); }); });
     }
     m_liste->parentWidget()->raise();
     m_liste->LstPjt->setFocus();

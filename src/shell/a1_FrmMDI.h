@@ -44,6 +44,8 @@ public:
     void afficherPresentation();
     void afficherListe();
     void fermerPresentation();
+    // The start screen, when shown, comes up with the keyboard on its first button.
+    void focaliserDepart();
 
     // A simulation was created or opened (VG filled): the logo and start screen give way to the
     // simulation's screens, and the caption names it ("Projet <name>, créé le <date>").

@@ -11,6 +11,7 @@
 #include "storage/Verification.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMdiArea>
@@ -47,6 +48,7 @@ b2_FrmOuvrir::b2_FrmOuvrir(QWidget *parent) : QWidget(parent)
     LstPjt->setModel(m_modele);
     LstPjt->setModelColumn(0);
     LstPjt->setUniformItemSizes(true);
+    LstPjt->installEventFilter(this);
     LstPjt->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LstDate = new QListView(this);
     LstDate->setObjectName(QStringLiteral("LstDate"));
@@ -125,6 +127,19 @@ void b2_FrmOuvrir::afficherFichier()
     }
     LblFichier->setText(texte);
     LblFichier->setToolTip(chemin);
+}
+
+bool b2_FrmOuvrir::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // With no line current yet, the list takes any move key to its first line: End and Page Down
+    // go on from there instead, so that End reaches the last simulation at the first press.
+    if (objet == LstPjt && evenement->type() == QEvent::KeyPress && !LstPjt->currentIndex().isValid()
+        && m_modele->rowCount() > 0) {
+        const int touche = static_cast<QKeyEvent *>(evenement)->key();
+        if (touche == Qt::Key_End || touche == Qt::Key_PageDown)
+            LstPjt->selectionModel()->setCurrentIndex(m_modele->index(0, 0), QItemSelectionModel::NoUpdate);
+    }
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void b2_FrmOuvrir::remplir()

@@ -33,6 +33,9 @@ public:
     void CmdValidPjt_Click();
     void CmdSupprPjt_Click();
 
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
 private:
     void remplir();
     void afficherFichier();

@@ -17,6 +17,7 @@
 #include "shell/a3_FrmLaBarAKo.h"
 #include "shell/b1_FrmDepart.h"
 #include "shell/b2_FrmOuvrir.h"
+#include "shell/b3_FrmPresentation.h"
 #include "shell/logic/Navigation.h"
 #include "shell/logic/Simulation.h"
 #include "storage/VG.h"
@@ -62,6 +63,7 @@ private slots:
     void creerEtOuvrirRemplissentToutLeContexte();
     void listeSupprimeLaSimulationChoisie();
     void listeSansSelectionEtLignesSansNom();
+    void echapRevientAuDepart();
     void listeParPages();
     void listeIllisible_data();
     void listeIllisible();
@@ -604,6 +606,34 @@ void TstNavigation::listeSansSelectionEtLignesSansNom()
     QCOMPARE(l->modele()->rowCount(), 0);
 }
 
+// Escape leaves the simulation list and the presentation, whatever has the focus inside them, and
+// the start screen takes the keyboard back; so does closing the list with its close button.
+void TstNavigation::echapRevientAuDepart()
+{
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QWidget *const depart = m_w->depart()->CmdNewPjt;
+    for (bool parEchap : {true, false}) {
+        m_w->depart()->CmdOpenPjt->click();
+        b2_FrmOuvrir *l = m_w->liste();
+        QVERIFY(l);
+        l->CmdSupprPjt->setFocus();
+        if (parEchap)
+            QTest::keyClick(l->CmdSupprPjt, Qt::Key_Escape);
+        else
+            l->parentWidget()->close();
+        QTRY_VERIFY(!m_w->liste());
+        QTRY_COMPARE(QApplication::focusWidget(), depart);
+    }
+
+    m_w->afficherPresentation();
+    QVERIFY(m_w->presentation());
+    m_w->presentation()->CmdRetour1->setFocus();
+    QTest::keyClick(m_w->presentation()->CmdRetour1, Qt::Key_Escape);
+    QTRY_VERIFY(!m_w->presentation());
+    QTRY_COMPARE(QApplication::focusWidget(), depart);
+}
+
 namespace {
 // Reads of the simulation list's lines, counted through the statement watch.
 int g_pagesLues = 0;
@@ -636,7 +666,8 @@ void TstNavigation::listeParPages()
 
     // End: the last simulation in one press, its page read alone (not the one between).
     l->LstPjt->setFocus();
-    l->LstPjt->setCurrentIndex(l->modele()->index(0, 0));
+    // No line current yet, as the list may open (the first End then went to the first line).
+    l->LstPjt->selectionModel()->clearCurrentIndex();
     QTest::keyClick(l->LstPjt, Qt::Key_End);
     QApplication::processEvents();
     QCOMPARE(l->LstPjt->currentIndex().row(), 451);
