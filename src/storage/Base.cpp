@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <cerrno>
 #include <fcntl.h>
@@ -35,6 +36,8 @@ struct Identite {
     }
 };
 Identite g_identite;
+// The statements of Sql::executerPreparee, prepared on the open connection.
+QHash<QString, QSqlQuery> g_preparees;
 bool g_perdu = false;
 bool g_endommage = false;
 QString g_rapportEndommagement;
@@ -134,6 +137,7 @@ namespace Base {
 
 void fermer()
 {
+    g_preparees.clear();
     if (QSqlDatabase::contains(kNomConnexion)) {
         {
             QSqlDatabase db = QSqlDatabase::database(kNomConnexion, false);
@@ -674,14 +678,13 @@ void signalerInstruction(const QString &sql)
         g_surveillant(sql);
 }
 
-QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
+namespace {
+
+// Runs a prepared statement with its values; the common part of executer and executerPreparee.
+void lancer(QSqlQuery &q, const QString &sql, const QVariantList &valeurs)
 {
-    Base::controlerFichier();
-    QSqlQuery q(Base::connexion());
-    if (!q.prepare(sql))
-        throw ErreurSql(q.lastError(), sql);
-    for (const QVariant &v : valeurs)
-        q.addBindValue(v);
+    for (int i = 0; i < valeurs.size(); ++i)
+        q.bindValue(i, valeurs[i]);
     // Every row is read here, into the query's cache: a damaged page met after the first row
     // ends the rows as the last one would, and a loop over them would show a list or a total
     // short without a word. The caller then reads the rows from the first, as usual.
@@ -699,7 +702,32 @@ QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
     if (lignes)
         q.seek(-1);
     signalerInstruction(sql);
+}
+
+} // namespace
+
+QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
+{
+    Base::controlerFichier();
+    QSqlQuery q(Base::connexion());
+    if (!q.prepare(sql))
+        throw ErreurSql(q.lastError(), sql);
+    lancer(q, sql, valeurs);
     return q;
+}
+
+QSqlQuery &executerPreparee(const QString &sql, const QVariantList &valeurs)
+{
+    Base::controlerFichier();
+    auto i = g_preparees.find(sql);
+    if (i == g_preparees.end()) {
+        QSqlQuery q(Base::connexion());
+        if (!q.prepare(sql))
+            throw ErreurSql(q.lastError(), sql);
+        i = g_preparees.emplace(sql, std::move(q));
+    }
+    lancer(*i, sql, valeurs);
+    return *i;
 }
 
 QVariant valeur(const QString &sql, const QVariantList &valeurs)

@@ -65,39 +65,60 @@ QString horsType(const QString &table, const Schema::Colonne &c)
     return test;
 }
 
+// For a table of a simulation's rows: its checked columns, and the statement that gives, on the
+// rows of one simulation where any test holds, the row and for each column its test and its value.
+struct Controle {
+    QString table;
+    QStringList colonnes;
+    QString sql;
+};
+
+// The statements depend on the tables alone: made once.
+const std::vector<Controle> &controles()
+{
+    static const std::vector<Controle> liste = [] {
+        std::vector<Controle> r;
+        for (const Schema::Table &t : Schema::tables()) {
+            const QString cond = condition(t);
+            if (cond.isEmpty())
+                continue;              // the reference tables, which belong to no simulation
+            Controle c;
+            c.table = QLatin1String(t.nom);
+            QStringList champs, tests;
+            for (const Schema::Colonne &col : t.colonnes) {
+                const QString test = horsType(c.table, col);
+                if (test.isEmpty())
+                    continue;
+                c.colonnes << QLatin1String(col.nom);
+                champs << QStringLiteral("(%1) IS 1, [%2]").arg(test, QLatin1String(col.nom));
+                tests << QStringLiteral("(%1)").arg(test);
+            }
+            if (c.colonnes.isEmpty())
+                continue;
+            c.sql = QStringLiteral("SELECT rowid, %1 FROM [%2] WHERE (%3) AND (%4) ORDER BY rowid")
+                        .arg(champs.join(QStringLiteral(", ")), c.table, cond, tests.join(QStringLiteral(" OR ")));
+            r.push_back(c);
+        }
+        return r;
+    }();
+    return liste;
+}
+
 } // namespace
 
 std::vector<Valeur> horsColonne(int PJT_id)
 {
-    // One statement a table: for each checked column its test and its value, on the rows where
-    // any test holds; the values are then given column by column, each in row order.
+    // One statement a table, kept prepared: it runs on every opening of a simulation. The values
+    // are given column by column, each in row order.
     std::vector<Valeur> r;
-    for (const Schema::Table &t : Schema::tables()) {
-        const QString cond = condition(t);
-        if (cond.isEmpty())
-            continue;                  // the reference tables, which belong to no simulation
-        const QString table = QLatin1String(t.nom);
-        QStringList colonnes, champs, tests;
-        for (const Schema::Colonne &c : t.colonnes) {
-            const QString test = horsType(table, c);
-            if (test.isEmpty())
-                continue;
-            colonnes << QLatin1String(c.nom);
-            champs << QStringLiteral("(%1) IS 1, [%2]").arg(test, QLatin1String(c.nom));
-            tests << QStringLiteral("(%1)").arg(test);
-        }
-        if (colonnes.isEmpty())
-            continue;
-        QSqlQuery q = Sql::executer(QStringLiteral("SELECT rowid, %1 FROM [%2] WHERE (%3) AND (%4) ORDER BY rowid")
-                                        .arg(champs.join(QStringLiteral(", ")), table, cond,
-                                             tests.join(QStringLiteral(" OR "))),
-                                    {PJT_id});
-        std::vector<std::vector<Valeur>> parColonne(colonnes.size());
+    for (const Controle &c : controles()) {
+        QSqlQuery &q = Sql::executerPreparee(c.sql, {PJT_id});
+        std::vector<std::vector<Valeur>> parColonne(c.colonnes.size());
         while (q.next()) {
             const qint64 ligne = q.value(0).toLongLong();
-            for (int i = 0; i < colonnes.size(); ++i)
+            for (int i = 0; i < c.colonnes.size(); ++i)
                 if (q.value(1 + 2 * i).toInt() == 1)
-                    parColonne[i].push_back({table, colonnes[i], ligne, q.value(2 + 2 * i)});
+                    parColonne[i].push_back({c.table, c.colonnes[i], ligne, q.value(2 + 2 * i)});
         }
         for (const std::vector<Valeur> &v : parColonne)
             r.insert(r.end(), v.begin(), v.end());

@@ -39,7 +39,7 @@ private slots:
 
 void TstBase::creationDesTables()
 {
-    BaseTemporaire b;
+    BaseTemporaire b(BaseTemporaire::Neuve::Creee);
     QCOMPARE(b.ouverture.etat, Base::Etat::Creee);
     // Seventeen tables in creation order (sqlite_master keeps that order), each column in order
     // with its declared type.
@@ -228,7 +228,7 @@ void TstBase::premierLancement()
 
 void TstBase::secondeCopie()
 {
-    BaseTemporaire b;
+    BaseTemporaire b(BaseTemporaire::Neuve::Creee);
     QCOMPARE(b.ouverture.etat, Base::Etat::Creee);
     // A second connection on the same file, as a second copy of the program would open it.
     QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre");

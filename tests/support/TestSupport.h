@@ -23,10 +23,14 @@ Currency c(const QString &texte);
 // A loan from "Banque": amount, annual rate and insurance rate in percent, months, first day.
 Emprunt::Pret pret(const char *montant, const char *taux, const char *assurance, int duree, QDate depart);
 
-// A fresh database file in a temporary folder, opened as the program's connection.
+// A fresh database file in a temporary folder, opened as the program's connection. Creating the
+// tables takes about 2 ms and a test program makes dozens of files: the first one of the program
+// is created by Base::ouvrir and kept, and the others are copies of it, opened as an existing file
+// (`ouverture.etat` is then Ouverte). Neuve::Creee creates the file itself, for a test of creation.
 class BaseTemporaire {
 public:
-    BaseTemporaire();
+    enum class Neuve { Copie, Creee };
+    explicit BaseTemporaire(Neuve neuve = Neuve::Copie);
     ~BaseTemporaire();
     QString chemin() const { return m_chemin; }
     Base::Ouverture ouverture;
