@@ -84,19 +84,22 @@ const std::vector<Controle> &controles()
                 continue;              // the reference tables, which belong to no simulation
             Controle c;
             c.table = QLatin1String(t.nom);
-            QStringList champs, tests;
+            // Each test written once, named in the inner query and used by name in the outer one:
+            // the engine reads half the text (it is parsed on every opening of the file).
+            QStringList champs, drapeaux;
             for (const Schema::Colonne &col : t.colonnes) {
                 const QString test = horsType(c.table, col);
                 if (test.isEmpty())
                     continue;
+                const int i = c.colonnes.size();
                 c.colonnes << QLatin1String(col.nom);
-                champs << QStringLiteral("(%1) IS 1, [%2]").arg(test, QLatin1String(col.nom));
-                tests << QStringLiteral("(%1)").arg(test);
+                champs << QStringLiteral("(%1) IS 1 AS h%2, [%3]").arg(test).arg(i).arg(QLatin1String(col.nom));
+                drapeaux << QStringLiteral("h%1").arg(i);
             }
             if (c.colonnes.isEmpty())
                 continue;
-            c.sql = QStringLiteral("SELECT rowid, %1 FROM [%2] WHERE (%3) AND (%4) ORDER BY rowid")
-                        .arg(champs.join(QStringLiteral(", ")), c.table, cond, tests.join(QStringLiteral(" OR ")));
+            c.sql = QStringLiteral("SELECT * FROM (SELECT rowid, %1 FROM [%2] WHERE %3) WHERE %4 ORDER BY 1")
+                        .arg(champs.join(QStringLiteral(", ")), c.table, cond, drapeaux.join(QStringLiteral(" OR ")));
             r.push_back(c);
         }
         return r;

@@ -25,7 +25,9 @@
 // each row with ouvrirFenetre(thatFile) and ouvrirSimulation(step).
 class TestFenetre : public QObject {
 protected:
-    // The main window on a fresh file, or on a copy of `modele` (a file kept by garderBase()).
+    // The main window on a fresh file (a copy of Outils::fichierVide(): the first window of the test
+    // program takes the day's copy of it into "sauvegardes"), or on a copy of `modele` (a file
+    // kept by garderBase()).
     void ouvrirFenetre(const QString &modele = QString())
     {
         m_script = Messages::Script();
@@ -33,8 +35,7 @@ protected:
         m_impressions = Impression::VersPdf{m_dossier.path(), {}};
         Impression::installer(&m_impressions);
         QFile::remove(cheminBase());
-        if (!modele.isEmpty())
-            QVERIFY(QFile::copy(modele, cheminBase()));
+        QVERIFY(QFile::copy(modele.isEmpty() ? Outils::fichierVide() : modele, cheminBase()));
         m_w = new a1_FrmMDI(cheminBase());
         m_w->resize(1280, 900);
         m_w->show();

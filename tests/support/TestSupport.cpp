@@ -27,29 +27,10 @@ Emprunt::Pret pret(const char *montant, const char *taux, const char *assurance,
     return p;
 }
 
-namespace {
-
-// The test program's first new file, created by the program's own code, then closed.
-QString fichierVide()
-{
-    static QTemporaryDir dossier;
-    static const QString chemin = [] {
-        const QString f = dossier.filePath(QStringLiteral("vide.mdb"));
-        const Base::Ouverture o = Base::ouvrir(f);
-        if (o.etat != Base::Etat::Creee)
-            qFatal("BaseTemporaire: cannot create %s: %s", qPrintable(f), qPrintable(Base::messageOuverture(o)));
-        Base::fermer();
-        return f;
-    }();
-    return chemin;
-}
-
-} // namespace
-
 BaseTemporaire::BaseTemporaire(Neuve neuve)
 {
     m_chemin = m_dossier.filePath(QStringLiteral("Ventorel.mdb"));
-    if (neuve == Neuve::Copie && !QFile::copy(fichierVide(), m_chemin))
+    if (neuve == Neuve::Copie && !QFile::copy(Outils::fichierVide(), m_chemin))
         qFatal("BaseTemporaire: cannot copy the empty file to %s", qPrintable(m_chemin));
     ouverture = Base::ouvrir(m_chemin);
 }
@@ -60,6 +41,22 @@ BaseTemporaire::~BaseTemporaire()
 }
 
 namespace Outils {
+
+QString fichierVide()
+{
+    static QTemporaryDir dossier;
+    static const QString chemin = [] {
+        if (Base::estOuverte())
+            qFatal("Outils::fichierVide: first called while a file is open; call it before opening one");
+        const QString f = dossier.filePath(QStringLiteral("vide.mdb"));
+        const Base::Ouverture o = Base::ouvrir(f);
+        if (o.etat != Base::Etat::Creee)
+            qFatal("Outils::fichierVide: cannot create %s: %s", qPrintable(f), qPrintable(Base::messageOuverture(o)));
+        Base::fermer();
+        return f;
+    }();
+    return chemin;
+}
 
 int compter(const QString &table, const QString &colonne, const QVariant &valeur)
 {

@@ -23,10 +23,9 @@ Currency c(const QString &texte);
 // A loan from "Banque": amount, annual rate and insurance rate in percent, months, first day.
 Emprunt::Pret pret(const char *montant, const char *taux, const char *assurance, int duree, QDate depart);
 
-// A fresh database file in a temporary folder, opened as the program's connection. Creating the
-// tables takes about 2 ms and a test program makes dozens of files: the first one of the program
-// is created by Base::ouvrir and kept, and the others are copies of it, opened as an existing file
-// (`ouverture.etat` is then Ouverte). Neuve::Creee creates the file itself, for a test of creation.
+// A fresh database file in a temporary folder, opened as the program's connection: a copy of
+// Outils::fichierVide(), opened as an existing file (`ouverture.etat` is then Ouverte), or with
+// Neuve::Creee created here by Base::ouvrir, for a test of creation.
 class BaseTemporaire {
 public:
     enum class Neuve { Copie, Creee };
@@ -41,6 +40,10 @@ private:
 };
 
 namespace Outils {
+// A new file with its tables and no simulation, created once by the program's own code for the
+// whole test program (the first call must come while no file is open): copy it, never open it.
+// Creating the tables takes about 2 ms; a copy a tenth of that.
+QString fichierVide();
 // Rows of a table, optionally filtered by "column = value".
 int compter(const QString &table, const QString &colonne = QString(), const QVariant &valeur = QVariant());
 // SHA-256 of a file's bytes, empty when it cannot be read: to show that a file was left untouched.
