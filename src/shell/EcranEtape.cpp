@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPainterPath>
 #include <QToolButton>
 
@@ -32,7 +33,7 @@ namespace {
 
 enum class Fleche { Gauche, Droite, Imprimante };
 
-QIcon iconeBouton(Fleche f)
+QPixmap dessinerBouton(Fleche f)
 {
     const int c = 56;
     QPixmap pm(c, c);
@@ -57,6 +58,18 @@ QIcon iconeBouton(Fleche f)
         p.drawLine(m + QPointF(-12 * s, 0), m + QPointF(12 * s, 0));
         p.drawLine(m + QPointF(12 * s, 0), m + QPointF(2 * s, -10));
         p.drawLine(m + QPointF(12 * s, 0), m + QPointF(2 * s, 10));
+    }
+    return pm;
+}
+
+// Every step screen shows the three buttons: each picture is drawn once, then kept.
+QIcon iconeBouton(Fleche f)
+{
+    const QString cle = QStringLiteral("EcranEtape-bouton-%1").arg(int(f));
+    QPixmap pm;
+    if (!QPixmapCache::find(cle, &pm)) {
+        pm = dessinerBouton(f);
+        QPixmapCache::insert(cle, pm);
     }
     return QIcon(pm);
 }

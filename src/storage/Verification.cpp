@@ -3,6 +3,7 @@
 #include "storage/Schema.h"
 
 #include <QSqlQuery>
+#include <limits>
 
 namespace Verification {
 
@@ -39,41 +40,62 @@ bool positif(const QString &table, const char *colonne)
                || qstrcmp(colonne, "EMT_duree") == 0 || qstrcmp(colonne, "EMT_assurance") == 0);
 }
 
-// An SQL test true for a value that does not fit the column; empty for a column not checked.
-QString horsType(const QString &table, const Schema::Colonne &c)
+// Whether a column's values are checked here: the numbers (the texts and dates have no wrong type).
+bool verifiee(const Schema::Colonne &c)
 {
-    const QString v = QStringLiteral("[%1]").arg(QLatin1String(c.nom));
-    QString test;
     switch (c.genre) {
     case Schema::Genre::Monnaie:
-        test = QStringLiteral("typeof(%1) NOT IN ('integer', 'null')").arg(v);
-        break;
     case Schema::Genre::Entier:
-        test = QStringLiteral("typeof(%1) NOT IN ('integer', 'null') OR %1 NOT BETWEEN -2147483648 AND 2147483647").arg(v);
-        break;
     case Schema::Genre::Court:
-        test = QStringLiteral("typeof(%1) NOT IN ('integer', 'null') OR %1 NOT BETWEEN -32768 AND 32767").arg(v);
-        break;
     case Schema::Genre::Reel:
-        test = QStringLiteral("typeof(%1) NOT IN ('integer', 'real', 'null')").arg(v);
-        break;
+        return true;
     default:
-        return {};
+        return false;
     }
-    if (positif(table, c.nom))
-        test += QStringLiteral(" OR %1 < 0").arg(v);
-    return test;
 }
 
-// For a table of a simulation's rows: its checked columns, and the statement that gives, on the
-// rows of one simulation where any test holds, the row and for each column its test and its value.
+// Whether a value, as the engine's driver gives it, does not fit its column. The driver gives an
+// integer as a qlonglong, a real as a double, NULL as a null value, and a text or a blob as a text.
+bool horsType(const QString &table, const Schema::Colonne &c, const QVariant &v)
+{
+    if (v.isNull())
+        return false;
+    const int type = v.metaType().id();
+    const bool entier = type == QMetaType::LongLong;
+    switch (c.genre) {
+    case Schema::Genre::Monnaie:
+        if (!entier)
+            return true;
+        break;
+    case Schema::Genre::Entier:
+        if (!entier || v.toLongLong() < std::numeric_limits<qint32>::min() || v.toLongLong() > std::numeric_limits<qint32>::max())
+            return true;
+        break;
+    case Schema::Genre::Court:
+        if (!entier || v.toLongLong() < std::numeric_limits<qint16>::min() || v.toLongLong() > std::numeric_limits<qint16>::max())
+            return true;
+        break;
+    case Schema::Genre::Reel:
+        if (!entier && type != QMetaType::Double)
+            return true;
+        break;
+    default:
+        return false;
+    }
+    return positif(table, c.nom) && (entier ? v.toLongLong() < 0 : v.toDouble() < 0);
+}
+
+// For a table of a simulation's rows: its checked columns, and the statement that gives the row
+// and those columns' values on the rows of one simulation.
 struct Controle {
     QString table;
-    QStringList colonnes;
+    std::vector<const Schema::Colonne *> colonnes;
     QString sql;
 };
 
-// The statements depend on the tables alone: made once.
+// The statements depend on the tables alone: made once. They only read the values, which are
+// tested here: the engine parses them on every opening of the file, and tests written in them
+// took it longer to parse than all the rows of a simulation take to read.
 const std::vector<Controle> &controles()
 {
     static const std::vector<Controle> liste = [] {
@@ -84,22 +106,17 @@ const std::vector<Controle> &controles()
                 continue;              // the reference tables, which belong to no simulation
             Controle c;
             c.table = QLatin1String(t.nom);
-            // Each test written once, named in the inner query and used by name in the outer one:
-            // the engine reads half the text (it is parsed on every opening of the file).
-            QStringList champs, drapeaux;
+            QStringList champs;
             for (const Schema::Colonne &col : t.colonnes) {
-                const QString test = horsType(c.table, col);
-                if (test.isEmpty())
+                if (!verifiee(col))
                     continue;
-                const int i = c.colonnes.size();
-                c.colonnes << QLatin1String(col.nom);
-                champs << QStringLiteral("(%1) IS 1 AS h%2, [%3]").arg(test).arg(i).arg(QLatin1String(col.nom));
-                drapeaux << QStringLiteral("h%1").arg(i);
+                c.colonnes.push_back(&col);
+                champs << QStringLiteral("[%1]").arg(QLatin1String(col.nom));
             }
-            if (c.colonnes.isEmpty())
+            if (c.colonnes.empty())
                 continue;
-            c.sql = QStringLiteral("SELECT * FROM (SELECT rowid, %1 FROM [%2] WHERE %3) WHERE %4 ORDER BY 1")
-                        .arg(champs.join(QStringLiteral(", ")), c.table, cond, drapeaux.join(QStringLiteral(" OR ")));
+            c.sql = QStringLiteral("SELECT rowid, %1 FROM [%2] WHERE %3 ORDER BY rowid")
+                        .arg(champs.join(QStringLiteral(", ")), c.table, cond);
             r.push_back(c);
         }
         return r;
@@ -118,10 +135,11 @@ std::vector<Valeur> horsColonne(int PJT_id)
         QSqlQuery &q = Sql::executerPreparee(c.sql, {PJT_id});
         std::vector<std::vector<Valeur>> parColonne(c.colonnes.size());
         while (q.next()) {
-            const qint64 ligne = q.value(0).toLongLong();
-            for (int i = 0; i < c.colonnes.size(); ++i)
-                if (q.value(1 + 2 * i).toInt() == 1)
-                    parColonne[i].push_back({c.table, c.colonnes[i], ligne, q.value(2 + 2 * i)});
+            for (std::size_t i = 0; i < c.colonnes.size(); ++i) {
+                const QVariant v = q.value(int(i) + 1);
+                if (horsType(c.table, *c.colonnes[i], v))
+                    parColonne[i].push_back({c.table, QLatin1String(c.colonnes[i]->nom), q.value(0).toLongLong(), v});
+            }
         }
         for (const std::vector<Valeur> &v : parColonne)
             r.insert(r.end(), v.begin(), v.end());

@@ -81,8 +81,8 @@ attendre() {
     until "$@"; do
         kill -0 "$pid" 2>/dev/null || echec "le programme s'est arrêté avant : $*"
         n=$((n + 1))
-        [ "$n" -le 600 ] || echec "toujours pas au bout de 60 s : $*"
-        sleep 0.1
+        [ "$n" -le 3000 ] || echec "toujours pas au bout de 60 s : $*"
+        sleep 0.02
     done
 }
 # A file of ours whose creation was committed: "VTOR" as its application id (bytes 68 to 71 of

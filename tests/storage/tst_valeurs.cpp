@@ -30,6 +30,13 @@ void TstValeurs::valeursEtrangeres_data()
     QTest::newRow("taux de TVA en texte") << "UPDATE immo SET IMO_tva = 'vingt' WHERE IMO_id = (SELECT min(IMO_id) FROM immo WHERE IMO_BIL_id = :bil)" << "immo" << "IMO_tva";
     QTest::newRow("apport d'associe en reel") << "UPDATE associe SET ASS_montant = 12.5 WHERE ASS_CAP_id = :cap" << "associe" << "ASS_montant";
     QTest::newRow("code postal de l'entrepreneur") << "UPDATE utilisateur SET UTI_cp = 'Lyon' WHERE UTI_id = :uti" << "utilisateur" << "UTI_cp";
+    // The values are read as the driver gives them and tested one by one: the kinds it gives
+    // (blob, empty text) and the edges of each range.
+    QTest::newRow("montant en octets") << "UPDATE stock SET STK_montantht = x'3130' WHERE STK_BIL_id = :bil" << "stock" << "STK_montantht";
+    QTest::newRow("taux de TVA vide") << "UPDATE immo SET IMO_tva = '' WHERE IMO_id = (SELECT min(IMO_id) FROM immo WHERE IMO_BIL_id = :bil)" << "immo" << "IMO_tva";
+    QTest::newRow("etape atteinte 32767") << "UPDATE projet SET PJT_drapeau = 32767 WHERE PJT_id = :pjt" << "" << "";
+    QTest::newRow("code postal au-dela de 2147483647") << "UPDATE utilisateur SET UTI_cp = 2147483648 WHERE UTI_id = :uti" << "utilisateur" << "UTI_cp";
+    QTest::newRow("duree negative") << "UPDATE emprunt SET EMT_duree = -1 WHERE EMT_BIL_id = :bil" << "emprunt" << "EMT_duree";
     QTest::newRow("dans une autre simulation") << "UPDATE emprunt SET EMT_montant = 1500.5 WHERE EMT_BIL_id <> :bil" << "" << "";
 }
 
