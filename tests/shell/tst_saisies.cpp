@@ -74,6 +74,33 @@ template <class T> T *trouver(QWidget *w) { auto *t = qobject_cast<T *>(w); retu
 // ctest runs the rows in three processes side by side.
 PARTIES_CTEST(3);
 
+namespace {
+
+// The windows are drawn once a row, at its end, with what the odd value left on the screens and
+// dialogs (an odd text must not crash the drawing either): not at each screen the row goes
+// through on its way, which took a seventh of the time. Every window shown stops drawing itself
+// until then.
+class SansDessin : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
+                w->setUpdatesEnabled(false);
+        return false;
+    }
+    // Draws every window shown, as the screen would show it now.
+    static void dessiner()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->setUpdatesEnabled(true);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
 class TstSaisies : public TestFenetre {
     Q_OBJECT
 private slots:
@@ -114,6 +141,7 @@ private:
 // a walk through the first steps for each of the hundred rows would take most of the time.
 void TstSaisies::initTestCase()
 {
+    qApp->installEventFilter(new SansDessin);
     ouvrirFenetre();
     fermerFenetre();
     m_vide = garderBase(QStringLiteral("vide"));
@@ -131,6 +159,7 @@ void TstSaisies::initTestCase()
 
 void TstSaisies::cleanup()
 {
+    SansDessin::dessiner();
     fermerFenetre();
 }
 
