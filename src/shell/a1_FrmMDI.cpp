@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QListView>
 #include <QScrollBar>
 #include <QSqlDatabase>
@@ -50,7 +51,12 @@ void precharger()
     if (fait)
         return;
     fait = true;
-    g_prechargements[0] = QThread::create([] { QFontDatabase::families(); });
+    g_prechargements[0] = QThread::create([] {
+        QFontDatabase::families();
+        // The first text measured (a window title, elided to its bar) also loads the font's file
+        // and looks up its fallback fonts, which the process keeps for every thread.
+        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Ventorel é"));
+    });
     g_prechargements[1] = QThread::create([] {
         const QString nom = QStringLiteral("ventorel-prechargement");
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
