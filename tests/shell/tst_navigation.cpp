@@ -647,8 +647,12 @@ void compterPages(const QString &sql)
 void TstNavigation::listeParPages()
 {
     // 450 simulations S1..S450, plus two another tool wrote with ids 0 and -3, which come first.
-    for (int i = 1; i <= 450; ++i)
-        Simulation::creer(QStringLiteral("S%1").arg(i), QDate(2026, 1, 1 + i % 28));
+    // The list reads only their rows of projet: S1 to S449 are those rows alone, written in one
+    // statement (ids 1 to 449, dated 1 January + i % 28 days); S450, opened below, is whole.
+    Sql::executer("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 449) "
+                  "INSERT INTO projet (PJT_nom_projet, PJT_date_projet) "
+                  "SELECT 'S' || i, date('2026-01-01', '+' || (i % 28) || ' days') FROM n ORDER BY i");
+    QCOMPARE(Simulation::creer(QStringLiteral("S450"), QDate(2026, 1, 1 + 450 % 28)).PJT_id, 450);
     Sql::executer("INSERT INTO projet (PJT_id, PJT_nom_projet, PJT_date_projet) VALUES (0, 'Zero', '2026-02-01'), "
                   "(-3, 'Moins trois', '2026-02-02')");
     g_pagesLues = 0;
