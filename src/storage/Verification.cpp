@@ -55,7 +55,8 @@ bool verifiee(const Schema::Colonne &c)
 }
 
 // Whether a value, as the engine's driver gives it, does not fit its column. The driver gives an
-// integer as a qlonglong, a real as a double, NULL as a null value, and a text or a blob as a text.
+// integer as a qlonglong, a real as a double, NULL as a null value, a text as a text and a blob
+// as bytes.
 bool horsType(const QString &table, const Schema::Colonne &c, const QVariant &v)
 {
     if (v.isNull())

@@ -35,6 +35,9 @@ void TstValeurs::valeursEtrangeres_data()
     QTest::newRow("montant en octets") << "UPDATE stock SET STK_montantht = x'3130' WHERE STK_BIL_id = :bil" << "stock" << "STK_montantht";
     QTest::newRow("taux de TVA vide") << "UPDATE immo SET IMO_tva = '' WHERE IMO_id = (SELECT min(IMO_id) FROM immo WHERE IMO_BIL_id = :bil)" << "immo" << "IMO_tva";
     QTest::newRow("etape atteinte 32767") << "UPDATE projet SET PJT_drapeau = 32767 WHERE PJT_id = :pjt" << "" << "";
+    QTest::newRow("etape atteinte -32769") << "UPDATE projet SET PJT_drapeau = -32769 WHERE PJT_id = :pjt" << "projet" << "PJT_drapeau";
+    // An integer beyond 64 bits is kept by the engine as a real.
+    QTest::newRow("montant au-dela de 64 bits") << "UPDATE emprunt SET EMT_montant = 9223372036854775808 WHERE EMT_BIL_id = :bil" << "emprunt" << "EMT_montant";
     QTest::newRow("code postal au-dela de 2147483647") << "UPDATE utilisateur SET UTI_cp = 2147483648 WHERE UTI_id = :uti" << "utilisateur" << "UTI_cp";
     QTest::newRow("duree negative") << "UPDATE emprunt SET EMT_duree = -1 WHERE EMT_BIL_id = :bil" << "emprunt" << "EMT_duree";
     QTest::newRow("dans une autre simulation") << "UPDATE emprunt SET EMT_montant = 1500.5 WHERE EMT_BIL_id <> :bil" << "" << "";
