@@ -1,6 +1,7 @@
 #include "storage/Base.h"
 #include "storage/Schema.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,7 @@ struct Identite {
 Identite g_identite;
 // The statements of Sql::executerPreparee, prepared on the open connection.
 QHash<QString, QSqlQuery> g_preparees;
+void libererPreparees() { g_preparees.clear(); }
 bool g_perdu = false;
 bool g_endommage = false;
 QString g_rapportEndommagement;
@@ -721,6 +723,13 @@ QSqlQuery &executerPreparee(const QString &sql, const QVariantList &valeurs)
     Base::controlerFichier();
     auto i = g_preparees.find(sql);
     if (i == g_preparees.end()) {
+        // The program ends with its file open: the kept statements go with the application
+        // object, while Qt's SQL module can still free them (at the very end of the process,
+        // after Qt's own objects, it cannot).
+        if (g_preparees.isEmpty()) {
+            qRemovePostRoutine(libererPreparees);
+            qAddPostRoutine(libererPreparees);
+        }
         QSqlQuery q(Base::connexion());
         if (!q.prepare(sql))
             throw ErreurSql(q.lastError(), sql);

@@ -1,10 +1,12 @@
 #include "TestSupport.h"
 #include "storage/Schema.h"
+#include "storage/Verification.h"
 #include "storage/VG.h"
 
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -35,6 +37,7 @@ private slots:
     void longueursDesColonnes();
     void plansDeRequete_data();
     void plansDeRequete();
+    void finAvecFichierOuvert();        // last: leaves the file open
 };
 
 void TstBase::creationDesTables()
@@ -356,6 +359,19 @@ void TstBase::disquePlein()
         QVERIFY2(e.explication.startsWith(QStringLiteral("Le disque est plein")), qPrintable(e.explication));
     }
     QCOMPARE(Outils::compter("projet"), avant);
+}
+
+// The program ends with its file open (nothing closes it on the way out) after creating and
+// opening a simulation, whose statements are kept prepared: they are released while Qt's SQL
+// module is still whole, not left to the end of the process, where Qt can no longer free them.
+// The leak check of the sanitizer build, when this test program ends, finds one left.
+void TstBase::finAvecFichierOuvert()
+{
+    static QTemporaryDir dossier;
+    QVERIFY(Base::ouvrir(dossier.filePath(QStringLiteral("Ventorel.mdb"))).reussie());
+    Simulation::Identifiants ids;
+    VERIFIER_SQL(ids = Simulation::creer(QStringLiteral("Ouverte"), QDate(2026, 1, 2)));
+    VERIFIER_SQL(QVERIFY(Verification::horsColonne(ids.PJT_id).empty()));
 }
 
 QTEST_GUILESS_MAIN(TstBase)
