@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QToolButton>
 
 namespace {
@@ -84,19 +85,32 @@ class SansDessin : public QObject {
 public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Show)
+        if (e->type() == QEvent::Show) {
             if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
                 w->setUpdatesEnabled(false);
+        } else if (e->type() == QEvent::Paint) {
+            if (auto *w = qobject_cast<QWidget *>(o))
+                s_dessinees.insert(w->window());
+        }
         return false;
     }
     // Draws every window shown, as the screen would show it now.
     static void dessiner()
     {
+        s_dessinees.clear();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->setUpdatesEnabled(true);
         QApplication::processEvents();
+        // A window the events left undrawn is drawn here: the staff-costs dialog of its rows got
+        // no paint from them, and an odd value in it was never drawn.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !s_dessinees.contains(w))
+                w->grab();
     }
+
+private:
+    static inline QSet<QWidget *> s_dessinees;
 };
 
 } // namespace
