@@ -83,6 +83,7 @@ namespace {
 // until then.
 class SansDessin : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Show) {
@@ -155,7 +156,7 @@ private:
 // a walk through the first steps for each of the hundred rows would take most of the time.
 void TstSaisies::initTestCase()
 {
-    qApp->installEventFilter(new SansDessin);
+    qApp->installEventFilter(new SansDessin(qApp));
     ouvrirFenetre();
     fermerFenetre();
     m_vide = garderBase(QStringLiteral("vide"));
