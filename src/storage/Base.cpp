@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSqlError>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 
@@ -37,8 +37,9 @@ struct Identite {
     }
 };
 Identite g_identite;
-// The statements of Sql::executerPreparee, prepared on the open connection.
-QHash<QString, QSqlQuery> g_preparees;
+// The statements of Sql::executerPreparee, prepared on the open connection. A map whose elements
+// stay in place when others are added: executerPreparee gives a reference to one.
+std::unordered_map<QString, QSqlQuery> g_preparees;
 void libererPreparees() { g_preparees.clear(); }
 bool g_perdu = false;
 bool g_endommage = false;
@@ -726,17 +727,17 @@ QSqlQuery &executerPreparee(const QString &sql, const QVariantList &valeurs)
         // The program ends with its file open: the kept statements go with the application
         // object, while Qt's SQL module can still free them (at the very end of the process,
         // after Qt's own objects, it cannot).
-        if (g_preparees.isEmpty()) {
+        if (g_preparees.empty()) {
             qRemovePostRoutine(libererPreparees);
             qAddPostRoutine(libererPreparees);
         }
         QSqlQuery q(Base::connexion());
         if (!q.prepare(sql))
             throw ErreurSql(q.lastError(), sql);
-        i = g_preparees.emplace(sql, std::move(q));
+        i = g_preparees.emplace(sql, std::move(q)).first;
     }
-    lancer(*i, sql, valeurs);
-    return *i;
+    lancer(i->second, sql, valeurs);
+    return i->second;
 }
 
 QVariant valeur(const QString &sql, const QVariantList &valeurs)
