@@ -21,8 +21,9 @@ namespace {
 
 // The icons of a screen frame's window menu (its button, restore, minimise, maximise, close),
 // drawn here in the dark blue of the program's pictures, at two sizes. Qt's styles read them from
-// picture files whose kind Qt finds by trying every picture plugin it has: each frame built at
-// start-up loaded them all, for entries the frames of this program never show.
+// picture files whose kind Qt finds by trying every picture plugin it has: the first frame built
+// at start-up loaded them all, for a menu seldom opened (of these entries, only the list's frame
+// shows "Fermer").
 QIcon iconeDeFenetre(QStyle::StandardPixmap icone)
 {
     using SP = QStyle;

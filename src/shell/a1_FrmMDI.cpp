@@ -53,8 +53,9 @@ void precharger()
     fait = true;
     g_prechargements[0] = QThread::create([] {
         QFontDatabase::families();
-        // The first text measured (a window title, elided to its bar) also loads the font's file
-        // and looks up its fallback fonts, which the process keeps for every thread.
+        // The first text measured (a window title, elided to its bar) also looks up the default
+        // font's fallback fonts, which the process keeps for every thread (the font engines
+        // themselves are each thread's own).
         QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Ventorel é"));
     });
     g_prechargements[1] = QThread::create([] {
