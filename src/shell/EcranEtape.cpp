@@ -22,7 +22,6 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPainterPath>
 #include <QToolButton>
 
@@ -31,54 +30,11 @@
 
 namespace {
 
-enum class Fleche { Gauche, Droite, Imprimante };
-
-QPixmap dessinerBouton(Fleche f)
-{
-    const int c = 56;
-    QPixmap pm(c, c);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Images::Encre);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(2, 2, c - 4, c - 4));
-    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    if (f == Fleche::Imprimante) {
-        p.setPen(QPen(Qt::white, 3));
-        p.drawRect(QRectF(16, 14, 24, 10));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(12, 24, 32, 14), 3, 3);
-        p.setBrush(Images::Encre);
-        p.drawRect(QRectF(18, 32, 20, 12));
-    } else {
-        const double s = f == Fleche::Droite ? 1 : -1;
-        const QPointF m(c / 2.0, c / 2.0);
-        p.drawLine(m + QPointF(-12 * s, 0), m + QPointF(12 * s, 0));
-        p.drawLine(m + QPointF(12 * s, 0), m + QPointF(2 * s, -10));
-        p.drawLine(m + QPointF(12 * s, 0), m + QPointF(2 * s, 10));
-    }
-    return pm;
-}
-
-// Every step screen shows the three buttons: each picture is drawn once, then kept.
-QIcon iconeBouton(Fleche f)
-{
-    const QString cle = QStringLiteral("EcranEtape-bouton-%1").arg(int(f));
-    QPixmap pm;
-    if (!QPixmapCache::find(cle, &pm)) {
-        pm = dessinerBouton(f);
-        QPixmapCache::insert(cle, pm);
-    }
-    return QIcon(pm);
-}
-
-QToolButton *bouton(QWidget *parent, const char *nom, Fleche f, const QString &bulle)
+QToolButton *bouton(QWidget *parent, const char *nom, Images::Fleche f, const QString &bulle)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(nom));
-    b->setIcon(iconeBouton(f));
+    b->setIcon(QIcon(Images::fleche(f)));
     b->setIconSize(QSize(48, 48));
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
@@ -95,9 +51,9 @@ EcranEtape::EcranEtape(int index, QWidget *parent) : QWidget(parent), m_index(in
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Images::Fond);
     setPalette(pal);
-    PctAvant = bouton(this, "PctAvant", Fleche::Gauche, QStringLiteral("Étape précédente"));
-    Imprimer = bouton(this, "Imprimer", Fleche::Imprimante, QStringLiteral("Imprimer"));
-    PctApres = bouton(this, "PctApres", Fleche::Droite, QStringLiteral("Étape suivante"));
+    PctAvant = bouton(this, "PctAvant", Images::Fleche::Gauche, QStringLiteral("Étape précédente"));
+    Imprimer = bouton(this, "Imprimer", Images::Fleche::Imprimante, QStringLiteral("Imprimer"));
+    PctApres = bouton(this, "PctApres", Images::Fleche::Droite, QStringLiteral("Étape suivante"));
     connect(PctAvant, &QToolButton::clicked, this, &EcranEtape::PctAvant_Click);
     connect(PctApres, &QToolButton::clicked, this, &EcranEtape::PctApres_Click);
     connect(Imprimer, &QToolButton::clicked, this, &EcranEtape::Imprimer_Click);

@@ -262,6 +262,35 @@ void ecrireDisque(const QString &fichier, const QImage &image)
     f.commit();
 }
 
+QPixmap dessinerFleche(Fleche f)
+{
+    const int c = 56;
+    QPixmap pm(c, c);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Encre);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(2, 2, c - 4, c - 4));
+    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (f == Fleche::Imprimante) {
+        p.setPen(QPen(Qt::white, 3));
+        p.drawRect(QRectF(16, 14, 24, 10));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(12, 24, 32, 14), 3, 3);
+        p.setBrush(Encre);
+        p.drawRect(QRectF(18, 32, 20, 12));
+    } else {
+        const double s = f == Fleche::Droite ? 1 : -1;
+        const QPointF m(c / 2.0, c / 2.0);
+        p.drawLine(m + QPointF(-12 * s, 0), m + QPointF(12 * s, 0));
+        p.drawLine(m + QPointF(12 * s, 0), m + QPointF(2 * s, -10));
+        p.drawLine(m + QPointF(12 * s, 0), m + QPointF(2 * s, 10));
+    }
+    return pm;
+}
+
 // A picture is drawn once for each size: the screens opened later take it from the memory cache,
 // a later run from the disk.
 template <class Dessin> QPixmap enCache(const QString &cle, Dessin dessiner)
@@ -325,6 +354,11 @@ QPixmap bouton(Bouton genre, int cote)
 QPixmap puce(Puce genre, int cote)
 {
     return enCache(cle("puce", int(genre), QSize(cote, cote)), [&] { return dessinerPuce(genre, cote); });
+}
+
+QPixmap fleche(Fleche genre)
+{
+    return enCache(cle("fleche", int(genre), QSize(56, 56)), [&] { return dessinerFleche(genre); });
 }
 
 QPixmap titreBarre(const QSize &taille)

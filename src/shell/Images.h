@@ -33,6 +33,10 @@ namespace Images {
 enum class Puce { Normale, Courante, SurvolPuce, SurvolTexte };
 QPixmap puce(Puce genre, int cote);
 
+// The round buttons at the foot of every step screen: previous, next, print (56 pixels).
+enum class Fleche { Gauche, Droite, Imprimante };
+QPixmap fleche(Fleche genre);
+
 // Title picture at the top of the bar.
 QPixmap titreBarre(const QSize &taille);
 

@@ -67,6 +67,14 @@ void precharger()
         t->start();
 }
 
+// Escape pressed anywhere in `ecran` (a screen of the zone, not a dialog: Clavier closes those)
+// runs `faire`, while `contexte` lives.
+template <class Faire> void surEchap(QWidget *ecran, QObject *contexte, Faire faire)
+{
+    auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), ecran, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    QObject::connect(echap, &QShortcut::activated, contexte, faire);
+}
+
 void finirPrechargement()
 {
     for (QThread *&t : g_prechargements) {
@@ -252,9 +260,7 @@ void a1_FrmMDI::afficherPresentation()
         m_presentation = new b3_FrmPresentation;
         ajouter(m_presentation, false)->show();
         // Escape goes back, as "Retour" does.
-        auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), m_presentation, nullptr, nullptr,
-                                    Qt::WidgetWithChildrenShortcut);
-        connect(echap, &QShortcut::activated, this, &a1_FrmMDI::fermerPresentation);
+        surEchap(m_presentation, this, [this] { fermerPresentation(); });
     }
     placer();
     m_presentation->parentWidget()->raise();
@@ -300,9 +306,7 @@ void a1_FrmMDI::afficherListe()
         m_liste->load();
         // Escape closes it as its close button does; either way the start screen takes the
         // keyboard back (unless a simulation was opened from the list, which removes both).
-        auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), m_liste, nullptr, nullptr,
-                                    Qt::WidgetWithChildrenShortcut);
-        connect(echap, &QShortcut::activated, sub, &QWidget::close);
+        surEchap(m_liste, sub, [sub] { sub->close(); });
         connect(m_liste, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { focaliserDepart(); }); });
     }
     m_liste->parentWidget()->raise();
