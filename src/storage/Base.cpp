@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlResult>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,9 +40,14 @@ struct Identite {
     }
 };
 Identite g_identite;
-// The statements of Sql::executerPreparee, prepared on the open connection. A map whose elements
-// stay in place when others are added: executerPreparee gives a reference to one.
-std::unordered_map<QString, QSqlQuery> g_preparees;
+// The statements Sql::executer has prepared on the open connection, by their text, each waiting
+// for its next run: parsing a statement cost more than running it, and an action runs the same
+// ones again and again (one a line of a table, one a year). Each keeps the names of its columns.
+struct Preparee {
+    QSqlQuery requete;
+    QSqlRecord colonnes;
+};
+std::unordered_map<QString, Preparee> g_preparees;
 void libererPreparees() { g_preparees.clear(); }
 bool g_perdu = false;
 bool g_endommage = false;
@@ -116,8 +124,9 @@ bool estEndommage(const QString &numero)
 // Reads the 16-byte header: an SQLite file always starts with "SQLite format 3\0".
 bool enteteSQLite(const QString &chemin)
 {
+    // Unbuffered: sixteen bytes, not the device's buffer of several pages.
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray h = f.read(16);
     return h == QByteArray("SQLite format 3\0", 16);
@@ -683,61 +692,115 @@ void signalerInstruction(const QString &sql)
 
 namespace {
 
-// Runs a prepared statement with its values; the common part of executer and executerPreparee.
-void lancer(QSqlQuery &q, const QString &sql, const QVariantList &valeurs)
-{
-    for (int i = 0; i < valeurs.size(); ++i)
-        q.bindValue(i, valeurs[i]);
-    // Every row is read here, into the query's cache: a damaged page met after the first row
-    // ends the rows as the last one would, and a loop over them would show a list or a total
-    // short without a word. The caller then reads the rows from the first, as usual.
-    bool fait = q.exec();
-    const bool lignes = fait && q.isSelect();
-    if (lignes) {
-        q.last();
-        fait = !q.lastError().isValid();
+// The rows of a statement, read whole: what executer gives back, read as any query's rows are,
+// while the statement itself waits prepared for its next run.
+class Lignes : public QSqlResult {
+public:
+    Lignes(const QSqlDriver *pilote, const QString &sql, bool select, const QSqlRecord &colonnes, QVariantList valeurs,
+           int changees, const QVariant &id)
+        : QSqlResult(pilote), m_colonnes(colonnes), m_valeurs(std::move(valeurs)), m_changees(changees), m_id(id)
+    {
+        setQuery(sql);
+        setSelect(select);
+        setActive(true);
+        setAt(QSql::BeforeFirstRow);
     }
-    // Only now has the statement ended, and with it whatever it wrote (a statement that gives
-    // rows, as PRAGMA journal_mode does, writes at its end).
-    noterEcriture();
-    if (!fait)
-        throw ErreurSql(q.lastError(), sql);
-    if (lignes)
-        q.seek(-1);
-    signalerInstruction(sql);
-}
+
+protected:
+    QVariant data(int i) override
+    {
+        const int n = m_colonnes.count();
+        return i >= 0 && i < n ? m_valeurs.at(at() * n + i) : QVariant();
+    }
+    bool isNull(int i) override { return data(i).isNull(); }
+    bool reset(const QString &) override { return false; }
+    bool fetch(int i) override
+    {
+        if (i < 0 || i >= lignes())
+            return false;
+        setAt(i);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return fetch(lignes() - 1); }
+    int size() override { return lignes(); }
+    int numRowsAffected() override { return m_changees; }
+    QSqlRecord record() const override { return m_colonnes; }
+    QVariant lastInsertId() const override { return m_id; }
+
+private:
+    int lignes() const { return m_colonnes.isEmpty() ? 0 : int(m_valeurs.size() / m_colonnes.count()); }
+    QSqlRecord m_colonnes;
+    QVariantList m_valeurs;
+    int m_changees;
+    QVariant m_id;
+};
+
+// More texts than the program has statements: beyond it, texts built with a varying part would
+// only fill memory.
+constexpr std::size_t MaxPreparees = 400;
 
 } // namespace
 
 QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
 {
     Base::controlerFichier();
-    QSqlQuery q(Base::connexion());
-    if (!q.prepare(sql))
+    // The prepared statement is taken out of the pool while it runs, and goes back only when it
+    // succeeded: one that failed is prepared again next time.
+    Preparee p;
+    if (auto i = g_preparees.find(sql); i != g_preparees.end()) {
+        p = std::move(i->second);
+        g_preparees.erase(i);
+    } else {
+        p.requete = QSqlQuery(Base::connexion());
+        p.requete.setForwardOnly(true);
+        if (!p.requete.prepare(sql))
+            throw ErreurSql(p.requete.lastError(), sql);
+    }
+    QSqlQuery &q = p.requete;
+    for (int i = 0; i < valeurs.size(); ++i)
+        q.bindValue(i, valeurs[i]);
+    // Every row is read here: a damaged page met after the first row ends the rows as the last
+    // one would, and a loop over them would show a list or a total short without a word.
+    bool fait = q.exec();
+    QVariantList lignes;
+    int changees = -1;
+    QVariant id;
+    const bool select = fait && q.isSelect();
+    if (fait) {
+        changees = q.numRowsAffected();
+        id = q.lastInsertId();
+        if (select) {
+            if (p.colonnes.isEmpty())
+                p.colonnes = q.record();
+            const int n = p.colonnes.count();
+            while (q.next())
+                for (int c = 0; c < n; ++c)
+                    lignes.append(q.value(c));
+            fait = !q.lastError().isValid();
+        }
+    }
+    // Only now has the statement ended, and with it whatever it wrote (a statement that gives
+    // rows, as PRAGMA journal_mode does, writes at its end).
+    noterEcriture();
+    if (!fait)
         throw ErreurSql(q.lastError(), sql);
-    lancer(q, sql, valeurs);
-    return q;
-}
-
-QSqlQuery &executerPreparee(const QString &sql, const QVariantList &valeurs)
-{
-    Base::controlerFichier();
-    auto i = g_preparees.find(sql);
-    if (i == g_preparees.end()) {
+    q.finish();
+    if (g_preparees.empty()) {
         // The program ends with its file open: the kept statements go with the application
         // object, while Qt's SQL module can still free them (at the very end of the process,
         // after Qt's own objects, it cannot).
-        if (g_preparees.empty()) {
-            qRemovePostRoutine(libererPreparees);
-            qAddPostRoutine(libererPreparees);
-        }
-        QSqlQuery q(Base::connexion());
-        if (!q.prepare(sql))
-            throw ErreurSql(q.lastError(), sql);
-        i = g_preparees.emplace(sql, std::move(q)).first;
+        qRemovePostRoutine(libererPreparees);
+        qAddPostRoutine(libererPreparees);
     }
-    lancer(i->second, sql, valeurs);
-    return i->second;
+    if (g_preparees.size() >= MaxPreparees)
+        g_preparees.clear();
+    const QSqlDriver *pilote = q.driver();
+    const QSqlRecord colonnes = p.colonnes;
+    g_preparees.emplace(sql, std::move(p));
+    QSqlQuery resultat(new Lignes(pilote, sql, select, colonnes, std::move(lignes), changees, id));
+    signalerInstruction(sql);
+    return resultat;
 }
 
 QVariant valeur(const QString &sql, const QVariantList &valeurs)

@@ -125,11 +125,9 @@ QDate date(const QVariant &v);
 // usual), so a damaged page never ends them early as if they were all.
 namespace Sql {
 
+// Each text is parsed once while the file stays open: the statement is kept prepared for its next
+// run, and the query given back holds its rows, its count of changed rows and the new row's id.
 QSqlQuery executer(const QString &sql, const QVariantList &valeurs = {});
-// The same, for a statement run again and again while the file stays open (on every opening of
-// a simulation): it is parsed once and kept prepared until the file is closed. The query given
-// back is the kept one: read its rows before the same text runs again or the file is closed.
-QSqlQuery &executerPreparee(const QString &sql, const QVariantList &valeurs = {});
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant valeur(const QString &sql, const QVariantList &valeurs = {});
 // Runs an INSERT and returns the id of the new row.

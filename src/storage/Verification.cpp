@@ -129,11 +129,10 @@ const std::vector<Controle> &controles()
 
 std::vector<Valeur> horsColonne(int PJT_id)
 {
-    // One statement a table, kept prepared: it runs on every opening of a simulation. The values
-    // are given column by column, each in row order.
+    // One statement a table; the values are given column by column, each in row order.
     std::vector<Valeur> r;
     for (const Controle &c : controles()) {
-        QSqlQuery &q = Sql::executerPreparee(c.sql, {PJT_id});
+        QSqlQuery q = Sql::executer(c.sql, {PJT_id});
         std::vector<std::vector<Valeur>> parColonne(c.colonnes.size());
         while (q.next()) {
             for (std::size_t i = 0; i < c.colonnes.size(); ++i) {

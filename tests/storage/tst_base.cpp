@@ -37,6 +37,7 @@ private slots:
     void longueursDesColonnes();
     void plansDeRequete_data();
     void plansDeRequete();
+    void requetesGardees();
     void finAvecFichierOuvert();        // last: leaves the file open
 };
 
@@ -365,6 +366,42 @@ void TstBase::disquePlein()
 // opening a simulation, whose statements are kept prepared: they are released while Qt's SQL
 // module is still whole, not left to the end of the process, where Qt can no longer free them.
 // The leak check of the sanitizer build, when this test program ends, finds one left.
+// Each statement is kept prepared for its next run: the rows a query gave stay its own while
+// the same text runs again, a failure leaves the text usable, and closing the file forgets them.
+void TstBase::requetesGardees()
+{
+    BaseTemporaire b;
+    const QString inserer = QStringLiteral("INSERT INTO projet (PJT_nom_projet) VALUES (?)");
+    const int a = Sql::inserer(inserer, {QStringLiteral("A")});
+    const int c = Sql::inserer(inserer, {QStringLiteral("C")});
+    QCOMPARE(c, a + 1);
+    const QString lire = QStringLiteral("SELECT PJT_id, PJT_nom_projet FROM projet WHERE PJT_id >= ? ORDER BY PJT_id");
+    QSqlQuery tous = Sql::executer(lire, {a});
+    QVERIFY(tous.next());
+    QSqlQuery dernier = Sql::executer(lire, {c});          // the same text, while `tous` is read
+    QCOMPARE(tous.value(1).toString(), QStringLiteral("A"));
+    QVERIFY(tous.next());
+    QCOMPARE(tous.value(1).toString(), QStringLiteral("C"));
+    QVERIFY(!tous.next());
+    QVERIFY(dernier.next());
+    QCOMPARE(dernier.value(0).toInt(), c);
+    QVERIFY(!dernier.next());
+    QCOMPARE(Sql::executer(QStringLiteral("UPDATE projet SET PJT_nom_projet = 'B' WHERE PJT_id >= ?"), {a}).numRowsAffected(), 2);
+    // A failed run (a balance sheet of no simulation) throws; the next run of the text works.
+    const QString bilan = QStringLiteral("INSERT INTO bilan (BIL_PJT_id) VALUES (?)");
+    QVERIFY_THROWS_EXCEPTION(ErreurSql, Sql::executer(bilan, {c + 1000}));
+    QVERIFY(Sql::inserer(bilan, {a}) > 0);
+    QCOMPARE(Outils::compter("bilan", "BIL_PJT_id", a), 1);
+    QCOMPARE(Sql::executer(QStringLiteral("UPDATE projet SET PJT_nom_projet = 'D' WHERE PJT_id = ?"), {a}).numRowsAffected(), 1);
+    // Closed and opened again: the kept statements belonged to the old connection.
+    const QString chemin = Base::chemin();
+    Base::fermer();
+    QVERIFY(Base::ouvrir(chemin).reussie());
+    QSqlQuery q = Sql::executer(lire, {a});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(1).toString(), QStringLiteral("D"));
+}
+
 void TstBase::finAvecFichierOuvert()
 {
     static QTemporaryDir dossier;
