@@ -25,7 +25,7 @@ public:
     explicit Programme(int etape, int drapeau = 8)
     {
         Messages::installer(&script);
-        fenetre = std::make_unique<a1_FrmMDI>(dossier.filePath(QStringLiteral("Ventorel.mdb")));
+        fenetre = std::make_unique<a1_FrmMDI>(Outils::copieVide(dossier.filePath(QStringLiteral("Ventorel.mdb"))));
         fenetre->resize(1366, 768);
         fenetre->show();
         ids = Simulation::creer(QStringLiteral("Boulangerie"), QDate(2026, 1, 1));

@@ -30,7 +30,7 @@ public:
     explicit Programme(int drapeau)
     {
         Messages::installer(&script);
-        fenetre = std::make_unique<a1_FrmMDI>(dossier.filePath(QStringLiteral("Ventorel.mdb")));
+        fenetre = std::make_unique<a1_FrmMDI>(Outils::copieVide(dossier.filePath(QStringLiteral("Ventorel.mdb"))));
         fenetre->show();
         ids = Simulation::creer(QStringLiteral("Essai"), QDate(2026, 1, 1));
         Sql::executer(QStringLiteral("UPDATE projet SET PJT_forme = 'SARL', PJT_date_societe = '2026-01-01', "

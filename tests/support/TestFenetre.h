@@ -34,8 +34,12 @@ protected:
         Messages::installer(&m_script);
         m_impressions = Impression::VersPdf{m_dossier.path(), {}};
         Impression::installer(&m_impressions);
-        QFile::remove(cheminBase());
-        QVERIFY(QFile::copy(modele.isEmpty() ? Outils::fichierVide() : modele, cheminBase()));
+        if (modele.isEmpty()) {
+            Outils::copieVide(cheminBase());
+        } else {
+            QFile::remove(cheminBase());
+            QVERIFY(QFile::copy(modele, cheminBase()));
+        }
         m_w = new a1_FrmMDI(cheminBase());
         m_w->resize(1280, 900);
         m_w->show();

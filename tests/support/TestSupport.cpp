@@ -30,8 +30,8 @@ Emprunt::Pret pret(const char *montant, const char *taux, const char *assurance,
 BaseTemporaire::BaseTemporaire(Neuve neuve)
 {
     m_chemin = m_dossier.filePath(QStringLiteral("Ventorel.mdb"));
-    if (neuve == Neuve::Copie && !QFile::copy(Outils::fichierVide(), m_chemin))
-        qFatal("BaseTemporaire: cannot copy the empty file to %s", qPrintable(m_chemin));
+    if (neuve == Neuve::Copie)
+        Outils::copieVide(m_chemin);
     ouverture = Base::ouvrir(m_chemin);
 }
 
@@ -55,6 +55,14 @@ QString fichierVide()
         Base::fermer();
         return f;
     }();
+    return chemin;
+}
+
+QString copieVide(const QString &chemin)
+{
+    QFile::remove(chemin);
+    if (!QFile::copy(fichierVide(), chemin))
+        qFatal("Outils::copieVide: cannot copy the empty file to %s", qPrintable(chemin));
     return chemin;
 }
 

@@ -44,6 +44,8 @@ namespace Outils {
 // whole test program (the first call must come while no file is open): copy it, never open it.
 // Creating the tables takes about 2 ms; a copy a tenth of that.
 QString fichierVide();
+// `chemin` made a copy of fichierVide() (what was there is replaced); gives `chemin` back.
+QString copieVide(const QString &chemin);
 // Rows of a table, optionally filtered by "column = value".
 int compter(const QString &table, const QString &colonne = QString(), const QVariant &valeur = QVariant());
 // SHA-256 of a file's bytes, empty when it cannot be read: to show that a file was left untouched.
