@@ -42,10 +42,12 @@ struct Identite {
 Identite g_identite;
 // The statements Sql::executer has prepared on the open connection, by their text, each waiting
 // for its next run: parsing a statement cost more than running it, and an action runs the same
-// ones again and again (one a line of a table, one a year). Each keeps the names of its columns.
+// ones again and again (one a line of a table, one a year). Each keeps the names of its columns
+// and how many values it takes.
 struct Preparee {
     QSqlQuery requete;
     QSqlRecord colonnes;
+    qsizetype valeurs = 0;
 };
 std::unordered_map<QString, Preparee> g_preparees;
 void libererPreparees() { g_preparees.clear(); }
@@ -746,14 +748,17 @@ QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
 {
     Base::controlerFichier();
     // The prepared statement is taken out of the pool while it runs, and goes back only when it
-    // succeeded: one that failed is prepared again next time.
+    // succeeded: one that failed is prepared again next time. Given another number of values, the
+    // text is prepared afresh, and refused as it would be the first time: the kept statement
+    // still holds its last run's values, and would take them for the missing ones.
     Preparee p;
-    if (auto i = g_preparees.find(sql); i != g_preparees.end()) {
+    if (auto i = g_preparees.find(sql); i != g_preparees.end() && i->second.valeurs == valeurs.size()) {
         p = std::move(i->second);
         g_preparees.erase(i);
     } else {
         p.requete = QSqlQuery(Base::connexion());
         p.requete.setForwardOnly(true);
+        p.valeurs = valeurs.size();
         if (!p.requete.prepare(sql))
             throw ErreurSql(p.requete.lastError(), sql);
     }

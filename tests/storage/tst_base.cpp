@@ -387,6 +387,12 @@ void TstBase::requetesGardees()
     QCOMPARE(dernier.value(0).toInt(), c);
     QVERIFY(!dernier.next());
     QCOMPARE(Sql::executer(QStringLiteral("UPDATE projet SET PJT_nom_projet = 'B' WHERE PJT_id >= ?"), {a}).numRowsAffected(), 2);
+    // A text run again with a value short is refused, as on its first run: the last run's value
+    // is not taken for the missing one.
+    const QString renommer = QStringLiteral("UPDATE projet SET PJT_nom_projet = ? WHERE PJT_id = ?");
+    QCOMPARE(Sql::executer(renommer, {QStringLiteral("B"), a}).numRowsAffected(), 1);
+    QVERIFY_THROWS_EXCEPTION(ErreurSql, Sql::executer(renommer, {QStringLiteral("E")}));
+    QCOMPARE(Sql::valeur(QStringLiteral("SELECT PJT_nom_projet FROM projet WHERE PJT_id = ?"), {a}).toString(), QStringLiteral("B"));
     // A failed run (a balance sheet of no simulation) throws; the next run of the text works.
     const QString bilan = QStringLiteral("INSERT INTO bilan (BIL_PJT_id) VALUES (?)");
     QVERIFY_THROWS_EXCEPTION(ErreurSql, Sql::executer(bilan, {c + 1000}));
