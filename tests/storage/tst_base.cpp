@@ -362,10 +362,6 @@ void TstBase::disquePlein()
     QCOMPARE(Outils::compter("projet"), avant);
 }
 
-// The program ends with its file open (nothing closes it on the way out) after creating and
-// opening a simulation, whose statements are kept prepared: they are released while Qt's SQL
-// module is still whole, not left to the end of the process, where Qt can no longer free them.
-// The leak check of the sanitizer build, when this test program ends, finds one left.
 // Each statement is kept prepared for its next run: the rows a query gave stay its own while
 // the same text runs again, a failure leaves the text usable, and closing the file forgets them.
 void TstBase::requetesGardees()
@@ -408,6 +404,10 @@ void TstBase::requetesGardees()
     QCOMPARE(q.value(1).toString(), QStringLiteral("D"));
 }
 
+// The program ends with its file open (nothing closes it on the way out) after creating and
+// opening a simulation, whose statements are kept prepared: they are released while Qt's SQL
+// module is still whole, not left to the end of the process, where Qt can no longer free them.
+// The leak check of the sanitizer build, when this test program ends, finds one left.
 void TstBase::finAvecFichierOuvert()
 {
     static QTemporaryDir dossier;
