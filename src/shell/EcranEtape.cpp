@@ -21,8 +21,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
-#include <QPainter>
-#include <QPainterPath>
 #include <QToolButton>
 
 #include <algorithm>

@@ -742,26 +742,32 @@ private:
 // only fill memory.
 constexpr std::size_t MaxPreparees = 400;
 
+// The statement of `sql` for `n` values, taken out of the pool, or prepared. Given another
+// number of values than the kept one, the text is prepared afresh, and refused as it would be
+// the first time: the kept statement still holds its last run's values, and would take them for
+// the missing ones.
+Preparee prendre(const QString &sql, qsizetype n)
+{
+    if (auto i = g_preparees.find(sql); i != g_preparees.end() && i->second.valeurs == n) {
+        Preparee p = std::move(i->second);
+        g_preparees.erase(i);
+        return p;
+    }
+    Preparee p{QSqlQuery(Base::connexion()), {}, n};
+    p.requete.setForwardOnly(true);
+    if (!p.requete.prepare(sql))
+        throw ErreurSql(p.requete.lastError(), sql);
+    return p;
+}
+
 } // namespace
 
 QSqlQuery executer(const QString &sql, const QVariantList &valeurs)
 {
     Base::controlerFichier();
-    // The prepared statement is taken out of the pool while it runs, and goes back only when it
-    // succeeded: one that failed is prepared again next time. Given another number of values, the
-    // text is prepared afresh, and refused as it would be the first time: the kept statement
-    // still holds its last run's values, and would take them for the missing ones.
-    Preparee p;
-    if (auto i = g_preparees.find(sql); i != g_preparees.end() && i->second.valeurs == valeurs.size()) {
-        p = std::move(i->second);
-        g_preparees.erase(i);
-    } else {
-        p.requete = QSqlQuery(Base::connexion());
-        p.requete.setForwardOnly(true);
-        p.valeurs = valeurs.size();
-        if (!p.requete.prepare(sql))
-            throw ErreurSql(p.requete.lastError(), sql);
-    }
+    // The prepared statement is out of the pool while it runs, and goes back only when it
+    // succeeded: one that failed is prepared again next time.
+    Preparee p = prendre(sql, valeurs.size());
     QSqlQuery &q = p.requete;
     for (int i = 0; i < valeurs.size(); ++i)
         q.bindValue(i, valeurs[i]);

@@ -63,17 +63,22 @@ bool horsType(const QString &table, const Schema::Colonne &c, const QVariant &v)
         return false;
     const int type = v.metaType().id();
     const bool entier = type == QMetaType::LongLong;
+    // An integer of the column's width.
+    const auto horsBornes = [&](auto zero) {
+        using T = decltype(zero);
+        return !entier || v.toLongLong() < std::numeric_limits<T>::min() || v.toLongLong() > std::numeric_limits<T>::max();
+    };
     switch (c.genre) {
     case Schema::Genre::Monnaie:
         if (!entier)
             return true;
         break;
     case Schema::Genre::Entier:
-        if (!entier || v.toLongLong() < std::numeric_limits<qint32>::min() || v.toLongLong() > std::numeric_limits<qint32>::max())
+        if (horsBornes(qint32()))
             return true;
         break;
     case Schema::Genre::Court:
-        if (!entier || v.toLongLong() < std::numeric_limits<qint16>::min() || v.toLongLong() > std::numeric_limits<qint16>::max())
+        if (horsBornes(qint16()))
             return true;
         break;
     case Schema::Genre::Reel:

@@ -44,17 +44,16 @@ Identifiants creer(const QString &nom, const QDate &jour)
                               {nom, d});
     ids.BIL_id = Sql::inserer(QStringLiteral("INSERT INTO bilan (BIL_PJT_id,BIL_annee) values (?,?);"),
                               {ids.PJT_id, d});
-    // Fourteen lines through three statements.
     for (const LigneImmo &l : lignesImmoStandard()) {
         if (l.TIM_id == 4)
             Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_BIL_id,IMO_TIM_id,IMO_montantttc) values (?,?,?,?);"),
-                                  {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id, Base::enBase(Currency())});
+                          {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id, Base::enBase(Currency())});
         else if (l.sansTva)
             Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_BIL_id,IMO_TIM_id,IMO_tva) values (?,?,?,?);"),
-                                  {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id, 0});
+                          {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id, 0});
         else
             Sql::executer(QStringLiteral("INSERT INTO immo (IMO_nom,IMO_BIL_id,IMO_TIM_id) values (?,?,?);"),
-                                  {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id});
+                          {QString::fromUtf8(l.nom), ids.BIL_id, l.TIM_id});
     }
     for (int annee = 1; annee <= 3; ++annee) {
         const int id = Sql::inserer(QStringLiteral("INSERT INTO compte_resultat (CDR_PJT_id,CDR_annee) values (?,?);"),
