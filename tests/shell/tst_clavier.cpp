@@ -188,12 +188,8 @@ QString horsLecture(QWidget *racine, const QList<QWidget *> &ordre)
 
 } // namespace
 
-// Two processes side by side, each every other row.
-PARTIES_CTEST(2);
-
 void TstClavier::init()
 {
-    PARTIE_OU_PASSER();
     ouvrirFenetre();
 }
 void TstClavier::cleanup() { fermerFenetre(); }

@@ -40,9 +40,6 @@
 
 using Graphique::tw;
 
-// ctest runs the rows in two processes side by side.
-PARTIES_CTEST(2);
-
 class TstNavigation : public TestFenetre {
     Q_OBJECT
 private slots:
@@ -85,7 +82,6 @@ private:
 
 void TstNavigation::init()
 {
-    PARTIE_OU_PASSER();
     ouvrirFenetre();
 }
 
@@ -979,7 +975,9 @@ void TstNavigation::fermetureSurFichierDeplace()
     QVERIFY(c1);
     c1->Combo1->setEditText(nom);
     c1->Text4->setText(QStringLiteral("Lyon"));
+    // Each row moves its file to the same name, which the row before left there.
     const QString ailleurs = m_dossier.filePath("Rangé.mdb");
+    QFile::remove(ailleurs);
     QVERIFY(QFile::rename(cheminBase(), ailleurs));
     const QByteArray deplace = Outils::empreinte(ailleurs);
     m_script.appels.clear();

@@ -70,13 +70,6 @@ void entrer(QWidget *zone, const QString &texte, bool tape)
 
 template <class T> T *trouver(QWidget *w) { auto *t = qobject_cast<T *>(w); return t; }
 
-} // namespace
-
-// ctest runs the rows in three processes side by side.
-PARTIES_CTEST(3);
-
-namespace {
-
 // The windows are drawn once a row, at its end, with what the odd value left on the screens and
 // dialogs (an odd text must not crash the drawing either): not at each screen the row goes
 // through on its way, which took a seventh of the time. Every window shown stops drawing itself
@@ -120,7 +113,6 @@ class TstSaisies : public TestFenetre {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() { PARTIE_OU_PASSER(); }
     void cleanup();
     void textes_data();
     void textes();

@@ -126,9 +126,6 @@ int preparer(const QString &base)
 
 } // namespace
 
-// ctest runs the kills in two processes side by side.
-PARTIES_CTEST(2);
-
 class TstCrash : public QObject {
     Q_OBJECT
 private slots:
@@ -316,8 +313,6 @@ void TstCrash::apresChaqueInstruction()
     verifier(base, a, 21, "run to its end");
 
     for (long n = 1; n <= entier.total; ++n) {
-        if (!Parties::aMoi(n))
-            continue;
         a = preparer(base);
         const Issue r = lancer(base, n, a);
         QVERIFY(r.total < 0);                      // it was killed
@@ -336,8 +331,6 @@ void TstCrash::aDesMomentsAuHasard()
     QRandomGenerator alea(20261213);
     for (int essai = 0; essai < 25; ++essai) {
         const qint64 us = qint64(alea.bounded(1.25 * double(duree)));
-        if (!Parties::aMoi(essai))
-            continue;
         a = preparer(base);
         const Issue r = lancer(base, 0, a, us);
         verifier(base, a, r.faites, QByteArray("killed after ") + QByteArray::number(us) + " us");

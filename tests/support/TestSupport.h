@@ -55,23 +55,6 @@ QByteArray empreinte(const QString &chemin);
 void simulationCourante(const Simulation::Identifiants &ids);
 } // namespace Outils
 
-// A long test program can run as several processes side by side: a line PARTIES_CTEST(n) at the
-// top level of its file makes ctest start it n times, the k-th with VENTOREL_PARTIE="k/n". Each
-// process runs every n-th row (the test class's init() calls PARTIE_OU_PASSER()) or every n-th
-// item of a loop (Parties::aMoi(i)); run by hand, without the variable, the program runs all.
-#define PARTIES_CTEST(n) static_assert((n) >= 2, "PARTIES_CTEST: two parts or more")
-namespace Parties {
-// Whether item i (counted the same way by every part) falls to this process.
-bool aMoi(long i);
-// Counts the rows as init() sees them: whether the row starting now falls to this process.
-bool ligneSuivanteAMoi();
-} // namespace Parties
-#define PARTIE_OU_PASSER()                                                                         \
-    do {                                                                                           \
-        if (!Parties::ligneSuivanteAMoi())                                                         \
-            QSKIP("ligne d'une autre partie");                                                     \
-    } while (0)
-
 #define VERIFIER_SQL(...)                                                                        \
     do {                                                                                           \
         try {                                                                                      \
