@@ -20,8 +20,15 @@
 namespace {
 
 struct Issue {
-    int faites = 0;        // last action the child reported done
+    int faites = 0;        // last action done: the last the child reported, or the one before its first
     long total = -1;       // statements of a whole run
+    QList<long> fins;      // statements counted when each action reported done, in order
+};
+
+// How a child runs the actions: from which one, and whether it keeps a copy of the file after each.
+struct Depart {
+    int depuis = 1;
+    QString copies;
 };
 
 // Runs the actions in a child process forked from this one, which kills itself after its
@@ -29,7 +36,8 @@ struct Issue {
 // that many microseconds after it starts, unless it has ended by then. A forked child starts the
 // actions at once, where a new program would first spend most of each run being loaded. The
 // time the child took is put in `dureeUs`.
-Issue lancer(const QString &base, long limite, int aSupprimer, qint64 tuerApresUs = -1, qint64 *dureeUs = nullptr)
+Issue lancer(const QString &base, long limite, int aSupprimer, qint64 tuerApresUs = -1, qint64 *dureeUs = nullptr,
+             const Depart &depart = Depart())
 {
     int tube[2];
     if (pipe(tube) != 0)
@@ -47,7 +55,7 @@ Issue lancer(const QString &base, long limite, int aSupprimer, qint64 tuerApresU
         close(tube[1]);
         int code = 4;
         try {
-            code = actionsCrash(base, limite, aSupprimer);
+            code = actionsCrash(base, limite, aSupprimer, depart.depuis, depart.copies);
         } catch (...) {
         }
         std::fflush(stdout);
@@ -91,9 +99,13 @@ Issue lancer(const QString &base, long limite, int aSupprimer, qint64 tuerApresU
     if (dureeUs)
         *dureeUs = chrono.nsecsElapsed() / 1000;
     Issue r;
+    r.faites = depart.depuis - 1;
     for (const QByteArray &ligne : sortie.split('\n')) {
-        if (ligne.startsWith("FAIT "))
-            r.faites = ligne.mid(5).toInt();
+        if (ligne.startsWith("FAIT ")) {
+            const QList<QByteArray> champs = ligne.split(' ');
+            r.faites = champs.value(1).toInt();
+            r.fins << champs.value(2).toLong();
+        }
         if (ligne.startsWith("TOTAL "))
             r.total = ligne.mid(6).toLong();
     }
@@ -101,8 +113,9 @@ Issue lancer(const QString &base, long limite, int aSupprimer, qint64 tuerApresU
 }
 
 // A file holding one simulation (the one the child deletes), with a stock and a loan: made once,
-// and each run starts from a copy of it, with no journal beside it.
-int preparer(const QString &base)
+// and each run starts from a copy of it (or of `source`, a copy kept later on the way), with no
+// journal beside it. Returns the simulation to delete.
+int preparer(const QString &base, const QString &source = QString())
 {
     static QString modele;
     static int pjt = 0;
@@ -119,8 +132,9 @@ int preparer(const QString &base)
     }
     QFile::remove(base);
     QFile::remove(base + QStringLiteral("-journal"));
-    if (!QFile::copy(modele, base))
-        qFatal("cannot copy %s", qPrintable(modele));
+    const QString depuis = source.isEmpty() ? modele : source;
+    if (!QFile::copy(depuis, base))
+        qFatal("cannot copy %s", qPrintable(depuis));
     return pjt;
 }
 
@@ -305,18 +319,29 @@ void TstCrash::verifier(const QString &base, int aSupprimer, int faites, const Q
 
 void TstCrash::apresChaqueInstruction()
 {
+    // One whole run keeps the file as each action left it. Each kill then starts from the copy
+    // before the action it falls in and runs that action alone: the file it leaves is the one a
+    // whole run killed at the same statement leaves, without replaying the actions before.
     const QString base = m_dossier.filePath("crash.mdb");
+    const QString copies = m_dossier.filePath("apres-action-");
     int a = preparer(base);
-    const Issue entier = lancer(base, 0, a);
-    QCOMPARE(entier.faites, 21);
+    const Issue entier = lancer(base, 0, a, -1, nullptr, Depart{1, copies});
+    QCOMPARE(entier.faites, NombreActionsCrash);
+    QCOMPARE(entier.fins.size(), NombreActionsCrash);
     QVERIFY(entier.total > 20);
-    verifier(base, a, 21, "run to its end");
+    QCOMPARE(entier.fins.last(), entier.total);
+    verifier(base, a, NombreActionsCrash, "run to its end");
 
-    for (long n = 1; n <= entier.total; ++n) {
-        a = preparer(base);
-        const Issue r = lancer(base, n, a);
-        QVERIFY(r.total < 0);                      // it was killed
-        verifier(base, a, r.faites, QByteArray("killed after statement ") + QByteArray::number(qlonglong(n)));
+    for (int k = 1; k <= NombreActionsCrash; ++k) {
+        const long avant = k == 1 ? 0 : entier.fins[k - 2];
+        for (long n = avant + 1; n <= entier.fins[k - 1]; ++n) {
+            a = preparer(base, k == 1 ? QString() : copies + QString::number(k - 1));
+            const QByteArray ctx = QByteArray("killed after statement ") + QByteArray::number(qlonglong(n));
+            const Issue r = lancer(base, n - avant, a, -1, nullptr, Depart{k, QString()});
+            QVERIFY2(r.total < 0, ctx.constData());          // it was killed
+            QVERIFY2(r.faites == k - 1, ctx.constData());    // within action k, as in the whole run
+            verifier(base, a, r.faites, ctx);
+        }
     }
 }
 
@@ -327,7 +352,7 @@ void TstCrash::aDesMomentsAuHasard()
     int a = preparer(base);
     qint64 duree = 0;
     const Issue entier = lancer(base, 0, a, -1, &duree);
-    QCOMPARE(entier.faites, 21);
+    QCOMPARE(entier.faites, NombreActionsCrash);
     QRandomGenerator alea(20261213);
     for (int essai = 0; essai < 25; ++essai) {
         const qint64 us = qint64(alea.bounded(1.25 * double(duree)));

@@ -1,6 +1,6 @@
 // The user actions of the crash test, run through the logic layer in a child process (forked by
-// the test) that kills itself after its N-th statement (or commit). Prints "FAIT <k>" once action k
-// has returned, and "TOTAL <statements>" when it ran to its end.
+// the test) that kills itself after its N-th statement (or commit). Prints "FAIT <k> <statements>"
+// once action k has returned, and "TOTAL <statements>" when it ran to its end.
 #include "ActionsCrash.h"
 #include "balance/logic/ActifSaisie.h"
 #include "balance/logic/Emprunt.h"
@@ -15,8 +15,12 @@
 #include "storage/Base.h"
 #include "treasury/logic/Budgets.h"
 
+#include <QFile>
+#include <QSqlQuery>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,103 +34,130 @@ void apresInstruction(const QString &)
         raise(SIGKILL);
 }
 
-void fait(int k)
+// What later actions take from earlier ones: the new simulation, its capital row, its products.
+struct Suite {
+    Simulation::Identifiants ids;
+    int cap = 0;
+    std::vector<int> produits;
+};
+
+// The same, read back from a file the actions before `depuis` were run on.
+Suite retrouver(int depuis)
 {
-    std::printf("FAIT %d\n", k);
-    std::fflush(stdout);
+    Suite s;
+    if (depuis <= 1)
+        return s;
+    s.ids.PJT_id = Sql::valeur("SELECT PJT_id FROM projet WHERE PJT_nom_projet = 'Crash'").toInt();
+    const Simulation::Contexte c = Simulation::charger(s.ids.PJT_id);
+    s.ids.BIL_id = c.BIL_id;
+    s.ids.CDR_id = c.CDR_id;
+    s.cap = c.CAP_id;
+    QSqlQuery q = Sql::executer("SELECT PDT_id FROM produit WHERE PDT_CDR_id = ? ORDER BY PDT_id", {s.ids.CDR_id});
+    while (q.next())
+        s.produits.push_back(q.value(0).toInt());
+    return s;
 }
 
 } // namespace
 
-int actionsCrash(const QString &base, long limite, int aSupprimer)
+int actionsCrash(const QString &base, long limite, int aSupprimer, int depuis, const QString &copies)
 {
     if (!Base::ouvrir(base).reussie())
         return 3;
+    Suite s = retrouver(depuis);
     g_compte = 0;
     g_limite = limite;
     Sql::surveiller(apresInstruction);
 
-    // 1. A new simulation.
-    const Simulation::Identifiants ids = Simulation::creer(QStringLiteral("Crash"), QDate(2026, 12, 13));
-    fait(1);
-    // 2. The tangible-asset dialog validated with its seven lines priced.
-    std::vector<Actif::LigneImmo> immos;
-    for (int i = 0; i < 7; ++i)
-        immos.push_back({QStringLiteral("Ligne %1").arg(i), Currency::fromInt(100 * (i + 1)), Currency::fromInt(100 * (i + 1)), false});
-    Actif::enregistrerImmos(ids.BIL_id, 2, immos);
-    fait(2);
-    // 3. The raw-material stock dialog validated with three lines.
-    std::vector<Actif::LigneStock> stocks;
-    for (int i = 0; i < 3; ++i)
-        stocks.push_back({QStringLiteral("Stock %1").arg(i), Currency::fromInt(10), Currency::fromInt(30), 3, QVariant(0.0)});
-    Actif::enregistrerStocks(ids.BIL_id, QStringLiteral("1"), stocks);
-    fait(3);
-    // 4. The personal capital, then three associates added one by one (5 to 7).
-    const int cap = Passif::creerCapital(ids.BIL_id, Passif::CapitalPersonnel);
-    fait(4);
-    for (int i = 0; i < 3; ++i) {
-        PassifApport::ajouter(cap, QStringLiteral("Associé d'%1").arg(i), Currency::fromInt(1000 * (i + 1)), i == 0);
-        fait(5 + i);
-    }
-    // 8. A loan saved.
-    Emprunt::Pret pret;
-    pret.banque = QStringLiteral("Crédit d'Ici");
-    pret.depart = QDate(2026, 10, 1);
-    pret.montant = Currency::fromInt(12000);
-    pret.taux = *Currency::parse(QStringLiteral("5"));
-    pret.duree = 60;
-    pret.assurance = *Currency::parse(QStringLiteral("0,36"));
-    Emprunt::ajouter(ids.BIL_id, pret);
-    fait(8);
-    // 9. Another simulation deleted with all its rows.
-    Simulation::supprimer(aSupprimer);
-    fait(9);
+    const std::vector<std::function<void()>> actions = {
+        // 1. A new simulation.
+        [&] { s.ids = Simulation::creer(QStringLiteral("Crash"), QDate(2026, 12, 13)); },
+        // 2. The tangible-asset dialog validated with its seven lines priced.
+        [&] {
+            std::vector<Actif::LigneImmo> immos;
+            for (int i = 0; i < 7; ++i)
+                immos.push_back({QStringLiteral("Ligne %1").arg(i), Currency::fromInt(100 * (i + 1)),
+                                 Currency::fromInt(100 * (i + 1)), false});
+            Actif::enregistrerImmos(s.ids.BIL_id, 2, immos);
+        },
+        // 3. The raw-material stock dialog validated with three lines.
+        [&] {
+            std::vector<Actif::LigneStock> stocks;
+            for (int i = 0; i < 3; ++i)
+                stocks.push_back({QStringLiteral("Stock %1").arg(i), Currency::fromInt(10), Currency::fromInt(30), 3, QVariant(0.0)});
+            Actif::enregistrerStocks(s.ids.BIL_id, QStringLiteral("1"), stocks);
+        },
+        // 4. The personal capital, then three associates added one by one (5 to 7).
+        [&] { s.cap = Passif::creerCapital(s.ids.BIL_id, Passif::CapitalPersonnel); },
+        [&] { PassifApport::ajouter(s.cap, QStringLiteral("Associé d'0"), Currency::fromInt(1000), true); },
+        [&] { PassifApport::ajouter(s.cap, QStringLiteral("Associé d'1"), Currency::fromInt(2000), false); },
+        [&] { PassifApport::ajouter(s.cap, QStringLiteral("Associé d'2"), Currency::fromInt(3000), false); },
+        // 8. A loan saved.
+        [&] {
+            Emprunt::Pret pret;
+            pret.banque = QStringLiteral("Crédit d'Ici");
+            pret.depart = QDate(2026, 10, 1);
+            pret.montant = Currency::fromInt(12000);
+            pret.taux = *Currency::parse(QStringLiteral("5"));
+            pret.duree = 60;
+            pret.assurance = *Currency::parse(QStringLiteral("0,36"));
+            Emprunt::ajouter(s.ids.BIL_id, pret);
+        },
+        // 9. Another simulation deleted with all its rows.
+        [&] { Simulation::supprimer(aSupprimer); },
+        // 10. Three products added at once.
+        [&] { s.produits = Produits::ajouter(s.ids.CDR_id, 3); },
+        // 11. The charge lines created on the first visit of the charges step.
+        [&] { Charges::CreerLignesCharges(s.ids.CDR_id); },
+        // 12. The purchases dialog validated with its five amounts.
+        [&] {
+            Charges::validerDialogue(s.ids.CDR_id, Charges::Dialogue::Achats,
+                                     {Currency::fromInt(100), Currency::fromInt(200), Currency::fromInt(300),
+                                      Currency::fromInt(400), Currency::fromInt(500)});
+        },
+        // 13. The charges step left forward: growth rate, after-profit line and the three totals.
+        [&] { Charges::cloturer(s.ids.PJT_id, s.ids.BIL_id, s.ids.CDR_id, 10); },
+        // 14. A product deleted.
+        [&] { Produits::supprimer(s.produits.at(1)); },
+        // 15. The receipts budget opened for the first time: its investments row created.
+        [&] { Budgets::RemplirBudgets(s.ids); },
+        // 16. An investment typed on it.
+        [&] { Budgets::enregistrerInvestissement(s.ids.BIL_id, 2, Currency::fromInt(5000)); },
+        // 17. The staff dialog opened: the associates' rates rewritten together.
+        [&] { Personnel::MettreAJourCoefficients(s.cap); },
+        // 18. An employee added, 19. the staff total stored.
+        [&] {
+            Personnel::ajouter(s.ids.PJT_id, Personnel::Cadre, QStringLiteral("L'employé"), Currency::fromInt(20000),
+                               Taux::ChargesPatronales);
+        },
+        [&] { Personnel::enregistrerTotal(s.ids.PJT_id, s.cap, s.ids.CDR_id, true); },
+        // 20. The intangible lines validated with the set-up costs priced 900.
+        [&] {
+            std::vector<Actif::LigneImmo> incorporels = Actif::lireImmos(s.ids.BIL_id, 1);
+            for (Actif::LigneImmo &l : incorporels)
+                if (l.nom == QStringLiteral("Frais d établissement"))
+                    l = {l.nom, Currency::fromInt(900), Currency::fromInt(900), false};
+            Actif::enregistrerImmos(s.ids.BIL_id, 1, incorporels);
+        },
+        // 21. The depreciation dialog validated: the set-up costs over 3 years, 300 a year.
+        [&] {
+            std::vector<Amortissements::Bien> biens = Amortissements::lister(s.ids.BIL_id);
+            for (Amortissements::Bien &b : biens)
+                b.periode = 3;
+            Amortissements::valider(s.ids.BIL_id, s.ids.CDR_id, biens);
+        },
+    };
+    if (actions.size() != std::size_t(NombreActionsCrash))
+        return 4;
 
-    // 10. Three products added at once.
-    const std::vector<int> produits = Produits::ajouter(ids.CDR_id, 3);
-    fait(10);
-    // 11. The charge lines created on the first visit of the charges step.
-    Charges::CreerLignesCharges(ids.CDR_id);
-    fait(11);
-    // 12. The purchases dialog validated with its five amounts.
-    Charges::validerDialogue(ids.CDR_id, Charges::Dialogue::Achats,
-                             {Currency::fromInt(100), Currency::fromInt(200), Currency::fromInt(300),
-                              Currency::fromInt(400), Currency::fromInt(500)});
-    fait(12);
-    // 13. The charges step left forward: growth rate, after-profit line and the three totals.
-    Charges::cloturer(ids.PJT_id, ids.BIL_id, ids.CDR_id, 10);
-    fait(13);
-    // 14. A product deleted.
-    Produits::supprimer(produits[1]);
-    fait(14);
-    // 15. The receipts budget opened for the first time: its investments row created.
-    Budgets::RemplirBudgets(ids);
-    fait(15);
-    // 16. An investment typed on it.
-    Budgets::enregistrerInvestissement(ids.BIL_id, 2, Currency::fromInt(5000));
-    fait(16);
-    // 17. The staff dialog opened: the associates' rates rewritten together.
-    Personnel::MettreAJourCoefficients(cap);
-    fait(17);
-    // 18. An employee added, 19. the staff total stored.
-    Personnel::ajouter(ids.PJT_id, Personnel::Cadre, QStringLiteral("L'employé"), Currency::fromInt(20000),
-                       Taux::ChargesPatronales);
-    fait(18);
-    Personnel::enregistrerTotal(ids.PJT_id, cap, ids.CDR_id, true);
-    fait(19);
-    // 20. The intangible lines validated with the set-up costs priced 900.
-    std::vector<Actif::LigneImmo> incorporels = Actif::lireImmos(ids.BIL_id, 1);
-    for (Actif::LigneImmo &l : incorporels)
-        if (l.nom == QStringLiteral("Frais d établissement"))
-            l = {l.nom, Currency::fromInt(900), Currency::fromInt(900), false};
-    Actif::enregistrerImmos(ids.BIL_id, 1, incorporels);
-    fait(20);
-    // 21. The depreciation dialog validated: the set-up costs over 3 years, 300 a year.
-    std::vector<Amortissements::Bien> biens = Amortissements::lister(ids.BIL_id);
-    for (Amortissements::Bien &b : biens)
-        b.periode = 3;
-    Amortissements::valider(ids.BIL_id, ids.CDR_id, biens);
-    fait(21);
+    for (int k = depuis; k <= NombreActionsCrash; ++k) {
+        actions[std::size_t(k - 1)]();
+        std::printf("FAIT %d %ld\n", k, g_compte);
+        std::fflush(stdout);
+        // The file as the action left it: each commit wrote it whole, and no journal is pending.
+        if (!copies.isEmpty() && !QFile::copy(base, copies + QString::number(k)))
+            return 5;
+    }
 
     std::printf("TOTAL %ld\n", g_compte);
     std::fflush(stdout);
