@@ -77,17 +77,29 @@ bool proche(QRgb a, const QColor &b)
     return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) < 30;
 }
 
+// The pixels of row y of an image in 32-bit RGB (as drawn by rendre(), or converted).
+const QRgb *ligne(const QImage &image, int y) { return reinterpret_cast<const QRgb *>(image.constScanLine(y)); }
+
 // Bounding box of the pixels of a colour within columns [x0, x1).
-QRect boite(const QImage &image, const QColor &couleur, int x0 = 0, int x1 = -1)
+QRect boite(const QImage &dessinee, const QColor &couleur, int x0 = 0, int x1 = -1)
 {
+    const QImage image = dessinee.convertToFormat(QImage::Format_RGB32);
     if (x1 < 0)
         x1 = image.width();
-    QRect r;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = x0; x < x1; ++x)
-            if (proche(image.pixel(x, y), couleur))
-                r |= QRect(x, y, 1, 1);
-    return r;
+    int gauche = x1, droite = -1, haut = -1, bas = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *l = ligne(image, y);
+        for (int x = x0; x < x1; ++x) {
+            if (!proche(l[x], couleur))
+                continue;
+            gauche = qMin(gauche, x);
+            droite = qMax(droite, x);
+            if (haut < 0)
+                haut = y;
+            bas = y;
+        }
+    }
+    return droite < 0 ? QRect() : QRect(QPoint(gauche, haut), QPoint(droite, bas));
 }
 
 } // namespace
@@ -259,16 +271,20 @@ void TstGraphiques::resteDansLaZone()
     const QImage image = rendre(dessins[graphique], zone, marge);
     const QRect dedans(marge + 1, marge + 1, int(zone.width()) - 2, int(zone.height()) - 2);
     int hors = 0;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *l = ligne(image, y);
         for (int x = 0; x < image.width(); ++x)
-            if (!dedans.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255))
+            if (!dedans.contains(x, y) && l[x] != qRgb(255, 255, 255))
                 ++hors;
+    }
     QCOMPARE(hors, 0);
     // Something was drawn.
     int encre = 0;
-    for (int y = dedans.top(); y <= dedans.bottom(); ++y)
+    for (int y = dedans.top(); y <= dedans.bottom(); ++y) {
+        const QRgb *l = ligne(image, y);
         for (int x = dedans.left(); x <= dedans.right(); ++x)
-            encre += image.pixel(x, y) != qRgb(255, 255, 255);
+            encre += l[x] != qRgb(255, 255, 255);
+    }
     QVERIFY(encre > 100);
 }
 
