@@ -61,6 +61,8 @@
 class TstClavier : public TestFenetre {
     Q_OBJECT
 private slots:
+    // What the screens look like is not this test's subject: its windows do not draw.
+    void initTestCase() { SansDessin::installer(); }
     void init();
     void cleanup();
     void focusALOuverture();

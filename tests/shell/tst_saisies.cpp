@@ -33,7 +33,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QToolButton>
 
 namespace {
@@ -69,43 +68,6 @@ void entrer(QWidget *zone, const QString &texte, bool tape)
 }
 
 template <class T> T *trouver(QWidget *w) { auto *t = qobject_cast<T *>(w); return t; }
-
-// The windows are drawn once a row, at its end, with what the odd value left on the screens and
-// dialogs (an odd text must not crash the drawing either): not at each screen the row goes
-// through on its way, which took a seventh of the time. Every window shown stops drawing itself
-// until then.
-class SansDessin : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show) {
-            if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
-                w->setUpdatesEnabled(false);
-        } else if (e->type() == QEvent::Paint) {
-            if (auto *w = qobject_cast<QWidget *>(o))
-                s_dessinees.insert(w->window());
-        }
-        return false;
-    }
-    // Draws every window shown, as the screen would show it now.
-    static void dessiner()
-    {
-        s_dessinees.clear();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->setUpdatesEnabled(true);
-        QApplication::processEvents();
-        // A window the events left undrawn is drawn here: the staff-costs dialog of its rows got
-        // no paint from them, and an odd value in it was never drawn.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !s_dessinees.contains(w))
-                w->grab();
-    }
-
-private:
-    static inline QSet<QWidget *> s_dessinees;
-};
 
 } // namespace
 
@@ -148,7 +110,10 @@ private:
 // a walk through the first steps for each of the hundred rows would take most of the time.
 void TstSaisies::initTestCase()
 {
-    qApp->installEventFilter(new SansDessin(qApp));
+    // The windows are drawn once a row, at its end, with what the odd value left on the screens
+    // and dialogs (an odd text must not crash the drawing either): not at each screen the row
+    // goes through on its way, which took a seventh of the time.
+    SansDessin::installer();
     ouvrirFenetre();
     fermerFenetre();
     m_vide = garderBase(QStringLiteral("vide"));

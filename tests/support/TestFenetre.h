@@ -9,11 +9,58 @@
 #include "shell/b1_FrmDepart.h"
 #include "shell/b2_FrmOuvrir.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
+#include <QSet>
 #include <QToolButton>
 #include <QTemporaryDir>
+
+// Windows that draw only when a test asks. Installed (once per test program), every window shown
+// stops drawing itself; dessiner() then draws every window shown, as the screen would show it now.
+// For the tests whose subject is not what the screens look like (the keyboard, moving between
+// steps): the walk through every step and dialog (tst_parcours) and the odd-input test draw them.
+class SansDessin : public QObject {
+public:
+    static void installer()
+    {
+        static SansDessin *filtre = nullptr;
+        if (!filtre) {
+            filtre = new SansDessin(qApp);
+            qApp->installEventFilter(filtre);
+        }
+    }
+    static void dessiner()
+    {
+        s_dessinees.clear();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->setUpdatesEnabled(true);
+        QApplication::processEvents();
+        // A window the events left undrawn is drawn here: the staff-costs dialog got no paint
+        // from them, and an odd value in it was never drawn.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !s_dessinees.contains(w))
+                w->grab();
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
+                w->setUpdatesEnabled(false);
+        } else if (e->type() == QEvent::Paint) {
+            if (auto *w = qobject_cast<QWidget *>(o))
+                s_dessinees.insert(w->window());
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    static inline QSet<QWidget *> s_dessinees;
+};
 
 // Base of the screen tests that drive the whole program: a main window on a fresh database file
 // in a temporary folder, its message boxes answered by a script and what it prints written as PDF
