@@ -488,6 +488,7 @@ void TstClavier::guideAuClavier()
     QApplication::processEvents();
     auto *v = guide->findChild<c4_FrmQuiSuisJe4 *>();
     QVERIFY(v);
+    SansDessin::dessiner();   // the guide's pages are drawn in no other test
     QCOMPARE(v->VScroll1->value(), 0);
     // A page down is the bar's page step (1000), twice; a page up comes back by one.
     QTest::keyClick(v, Qt::Key_PageDown);
@@ -591,6 +592,7 @@ void TstClavier::saisieAssezLarge()
         // the box's layout then sets its size from its controls.
         boite.show();
         QApplication::processEvents();
+        SansDessin::dessiner();
         const int texte = QFontMetrics(boite.font()).horizontalAdvance(titre);
         QVERIFY2(boite.width() >= texte + 90, qPrintable(QStringLiteral("%1 < %2 + 90").arg(boite.width()).arg(texte)));
     }
@@ -703,6 +705,7 @@ void TstClavier::dialoguesDesCharges()
     QPointer<QWidget> d = m_w->findChild<QWidget *>(dialogue);
     QVERIFY(d);
     QVERIFY(d->isVisible() && d->isWindow());
+    SansDessin::dessiner();   // the guides of these dialogs are drawn in no other test
     // Never larger than the screen.
     const QRect libre = d->screen()->availableGeometry();
     QVERIFY2(d->height() <= libre.height() - Graphique::CadreHauteur && d->width() <= libre.width(),

@@ -21,7 +21,8 @@
 // Windows that draw only when a test asks. Installed (once per test program), every window shown
 // stops drawing itself; dessiner() then draws every window shown, as the screen would show it now.
 // For the tests whose subject is not what the screens look like (the keyboard, moving between
-// steps): the walk through every step and dialog (tst_parcours) and the odd-input test draw them.
+// steps): the walk through every step and dialog (tst_parcours) and the odd-input test draw the
+// screens and dialogs, and a test that shows what no other test draws (a guide) calls dessiner().
 class SansDessin : public QObject {
 public:
     static void installer()
@@ -44,6 +45,10 @@ public:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible() && !s_dessinees.contains(w))
                 w->grab();
+        // And no more drawing until asked again.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->setUpdatesEnabled(false);
     }
     bool eventFilter(QObject *o, QEvent *e) override
     {
