@@ -110,9 +110,10 @@ private:
 // a walk through the first steps for each of the hundred rows would take most of the time.
 void TstSaisies::initTestCase()
 {
-    // The windows are drawn once a row, at its end, with what the odd value left on the screens
-    // and dialogs (an odd text must not crash the drawing either): not at each screen the row
-    // goes through on its way, which took a seventh of the time.
+    // The step's screen and the dialogs are drawn once a row, at its end, with what the odd value
+    // left on them (an odd text must not crash the drawing either): not at each screen the row
+    // goes through on its way, which took a seventh of the time, nor the bar and the frames,
+    // which show no value of the row.
     SansDessin::installer();
     ouvrirFenetre();
     fermerFenetre();
@@ -131,7 +132,7 @@ void TstSaisies::initTestCase()
 
 void TstSaisies::cleanup()
 {
-    SansDessin::dessiner();
+    SansDessin::dessiner(ecran());
     fermerFenetre();
 }
 

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
-#include <QSet>
 #include <QToolButton>
 #include <QTemporaryDir>
 
@@ -33,38 +32,32 @@ public:
             qApp->installEventFilter(filtre);
         }
     }
-    static void dessiner()
+    // Draws every window shown; of the window holding `seule`, only `seule` (a step's screen,
+    // without the bar and the frames around it).
+    static void dessiner(QWidget *seule = nullptr)
     {
-        s_dessinees.clear();
+        QList<QWidget *> fenetres;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
-                w->setUpdatesEnabled(true);
-        QApplication::processEvents();
-        // A window the events left undrawn is drawn here: the staff-costs dialog got no paint
-        // from them, and an odd value in it was never drawn.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !s_dessinees.contains(w))
-                w->grab();
-        // And no more drawing until asked again.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->setUpdatesEnabled(false);
+                fenetres << w;
+        // A widget whose window does not draw itself draws nothing, even asked to.
+        for (QWidget *w : fenetres)
+            w->setUpdatesEnabled(true);
+        for (QWidget *w : fenetres)
+            (seule && seule->window() == w ? seule : w)->grab();
+        for (QWidget *w : fenetres)
+            w->setUpdatesEnabled(false);
     }
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Show) {
+        if (e->type() == QEvent::Show)
             if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
                 w->setUpdatesEnabled(false);
-        } else if (e->type() == QEvent::Paint) {
-            if (auto *w = qobject_cast<QWidget *>(o))
-                s_dessinees.insert(w->window());
-        }
         return false;
     }
 
 private:
     using QObject::QObject;
-    static inline QSet<QWidget *> s_dessinees;
 };
 
 // Base of the screen tests that drive the whole program: a main window on a fresh database file
