@@ -23,6 +23,7 @@ struct Issue {
     int faites = 0;        // last action done: the last the child reported, or the one before its first
     long total = -1;       // statements of a whole run
     QList<long> fins;      // statements counted when each action reported done, in order
+    bool tue = false;      // it ended killed (SIGKILL), not of itself
 };
 
 // How a child runs the actions: from which one, and whether it keeps a copy of the file after each.
@@ -99,6 +100,7 @@ Issue lancer(const QString &base, long limite, int aSupprimer, qint64 tuerApresU
     if (dureeUs)
         *dureeUs = chrono.nsecsElapsed() / 1000;
     Issue r;
+    r.tue = WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL;
     r.faites = depart.depuis - 1;
     for (const QByteArray &ligne : sortie.split('\n')) {
         if (ligne.startsWith("FAIT ")) {
@@ -320,8 +322,9 @@ void TstCrash::verifier(const QString &base, int aSupprimer, int faites, const Q
 void TstCrash::apresChaqueInstruction()
 {
     // One whole run keeps the file as each action left it. Each kill then starts from the copy
-    // before the action it falls in and runs that action alone: the file it leaves is the one a
-    // whole run killed at the same statement leaves, without replaying the actions before.
+    // before the action it falls in (or before the one just ahead, for an action's first
+    // statement) and runs from there: the file it leaves is the one a whole run killed at the
+    // same statement leaves, without replaying all the actions before.
     const QString base = m_dossier.filePath("crash.mdb");
     const QString copies = m_dossier.filePath("apres-action-");
     int a = preparer(base);
@@ -334,12 +337,26 @@ void TstCrash::apresChaqueInstruction()
 
     for (int k = 1; k <= NombreActionsCrash; ++k) {
         const long avant = k == 1 ? 0 : entier.fins[k - 2];
-        for (long n = avant + 1; n <= entier.fins[k - 1]; ++n) {
+        const long fin = entier.fins[k - 1];
+        // From the copy before action k, every statement of the action, and one more: the first
+        // of action k + 1 (its own loop starts after it), or for the last action the run to its
+        // end. That run shows the action whole with as many statements as in the whole run, so
+        // the kills before it fell on the same statements.
+        for (long n = k == 1 ? 1 : avant + 2; n <= fin + 1; ++n) {
             a = preparer(base, k == 1 ? QString() : copies + QString::number(k - 1));
             const QByteArray ctx = QByteArray("killed after statement ") + QByteArray::number(qlonglong(n));
             const Issue r = lancer(base, n - avant, a, -1, nullptr, Depart{k, QString()});
-            QVERIFY2(r.total < 0, ctx.constData());          // it was killed
-            QVERIFY2(r.faites == k - 1, ctx.constData());    // within action k, as in the whole run
+            if (n <= fin) {
+                // Killed within action k, as in the whole run (not ended by a failure first).
+                QVERIFY2(r.tue && r.total < 0, ctx.constData());
+                QVERIFY2(r.faites == k - 1, ctx.constData());
+            } else {
+                QVERIFY2(r.fins == QList<long>{fin - avant}, ctx.constData());
+                if (k < NombreActionsCrash)
+                    QVERIFY2(r.tue && r.faites == k, ctx.constData());
+                else
+                    QVERIFY2(!r.tue && r.total == fin - avant, ctx.constData());
+            }
             verifier(base, a, r.faites, ctx);
         }
     }
