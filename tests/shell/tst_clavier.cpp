@@ -452,6 +452,7 @@ void TstClavier::presentationFermee()
     m_w->depart()->CmdPresentVentorel->click();
     QApplication::processEvents();
     QVERIFY(m_w->presentation());
+    SansDessin::dessiner();   // the presentation's first page is drawn in no other test
     m_w->presentation()->CmdRetour1->click();
     QApplication::processEvents();
     QVERIFY(!m_w->presentation());

@@ -21,7 +21,8 @@
 // stops drawing itself; dessiner() then draws every window shown, as the screen would show it now.
 // For the tests whose subject is not what the screens look like (the keyboard, moving between
 // steps): the walk through every step and dialog (tst_parcours) and the odd-input test draw the
-// screens and dialogs, and a test that shows what no other test draws (a guide) calls dessiner().
+// screens and dialogs, and a test that shows what no other test draws (a guide, the first page
+// of the presentation) calls dessiner().
 class SansDessin : public QObject {
 public:
     static void installer()
