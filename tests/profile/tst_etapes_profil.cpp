@@ -34,6 +34,8 @@ using Graphique::tw;
 class TstEtapesProfil : public TestFenetre {
     Q_OBJECT
 private slots:
+    // Drawn once a row, when its window closes: what the screens look like is not the subject here.
+    void initTestCase() { dessinerALaFermeture(); }
     void init();
     void cleanup();
 

@@ -19,6 +19,8 @@
 class TstEchelle : public TestFenetre {
     Q_OBJECT
 private slots:
+    // Drawn once a row, when its window closes: what the screens look like is not the subject here.
+    void initTestCase() { dessinerALaFermeture(); }
     void init() { ouvrirFenetre(); }
     void cleanup() { fermerFenetre(); }
     void titreApresLaListe_data();

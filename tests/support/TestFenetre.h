@@ -91,8 +91,18 @@ protected:
         m_w->show();
     }
 
+    // From now on the windows do not draw as the test goes, only once, as the screen shows them,
+    // when fermerFenetre() closes them: for a test whose subject is not what the screens look like.
+    void dessinerALaFermeture()
+    {
+        SansDessin::installer();
+        m_dessinALaFermeture = true;
+    }
+
     void fermerFenetre()
     {
+        if (m_dessinALaFermeture && m_w)
+            SansDessin::dessiner();
         delete m_w;
         m_w = nullptr;
         Messages::installer(nullptr);
@@ -132,4 +142,7 @@ protected:
     Messages::Script m_script;
     Impression::VersPdf m_impressions;
     a1_FrmMDI *m_w = nullptr;
+
+private:
+    bool m_dessinALaFermeture = false;
 };
