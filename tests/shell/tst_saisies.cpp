@@ -160,7 +160,7 @@ bool TstSaisies::refuse() const
 g1f_FrmCpteResChaSal *TstSaisies::ouvrirPersonnel()
 {
     ouvrirFenetre(m_modeleBudgets);
-    ouvrirSimulation(6);
+    reprendreSimulation(6);
     Sql::executer("UPDATE projet SET PJT_forme = 'SARL' WHERE PJT_id = ?", {VG.PJT_id});
     VG.CAP_id = Sql::inserer("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id) VALUES (?, 1)", {VG.BIL_id});
     Sql::executer("INSERT INTO associe (ASS_nom, ASS_montant, ASS_gerant, ASS_CAP_id) VALUES ('Gérant', 10000, 1, ?)", {VG.CAP_id});
@@ -173,7 +173,7 @@ g1f_FrmCpteResChaSal *TstSaisies::ouvrirPersonnel()
 void TstSaisies::allerA(int etape)
 {
     ouvrirFenetre(m_modeles[etape]);
-    ouvrirSimulation(etape);
+    reprendreSimulation(etape);
 }
 
 void TstSaisies::marcher()
@@ -389,7 +389,7 @@ void TstSaisies::montants()
         QVERIFY(sal);
     } else if (champ == "investissement") {
         ouvrirFenetre(m_modeleBudgets);
-        ouvrirSimulation(9);
+        reprendreSimulation(9);
     } else {
         allerA(produits ? 5 : passif ? 3 : 2);
     }

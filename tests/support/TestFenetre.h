@@ -8,6 +8,8 @@
 #include "shell/a3_FrmLaBarAKo.h"
 #include "shell/b1_FrmDepart.h"
 #include "shell/b2_FrmOuvrir.h"
+#include "shell/logic/Simulation.h"
+#include "storage/Base.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -131,11 +133,18 @@ protected:
         QVERIFY(liste);
         liste->LstPjt->setCurrentIndex(liste->LstPjt->model()->index(0, 0));
         liste->CmdValidPjt->click();
-        QVERIFY(m_w->barre());
-        if (etape > 0)
-            m_w->barre()->Image3_Click(etape);
-        QVERIFY(m_w->barre()->ecran());
-        QCOMPARE(m_w->barre()->ecran()->index(), etape);
+        allerAEtape(etape);
+    }
+
+    // The same without showing the list: the file's only simulation made the open one and shown,
+    // as the list does once the user has chosen it and its values were found sound. For rows that
+    // each start from a copy of a file that only the program wrote, where the list has nothing to
+    // find (the list itself is tested with ouvrirSimulation()).
+    void reprendreSimulation(int etape = 0)
+    {
+        QVERIFY(Simulation::ouvrirContexte(Sql::valeur("SELECT PJT_id FROM projet").toInt()));
+        m_w->ouvrirSimulation();
+        allerAEtape(etape);
     }
 
     QTemporaryDir m_dossier;
@@ -144,5 +153,14 @@ protected:
     a1_FrmMDI *m_w = nullptr;
 
 private:
+    void allerAEtape(int etape)
+    {
+        QVERIFY(m_w->barre());
+        if (etape > 0)
+            m_w->barre()->Image3_Click(etape);
+        QVERIFY(m_w->barre()->ecran());
+        QCOMPARE(m_w->barre()->ecran()->index(), etape);
+    }
+
     bool m_dessinALaFermeture = false;
 };
