@@ -94,8 +94,9 @@ private:
     // Fills what steps 0 and 1 need, then moves on to step 5, through the screens, keeping a copy
     // of the file on the way at steps 0 to 3 and at step 5 with one product (m_modeles).
     void marcher();
-    // A new window on a simulation at step `etape` (a copy of the file marcher() kept there).
-    void allerA(int etape);
+    // A new window on a simulation at step `etape`: on a copy of `modele`, by default the file
+    // marcher() kept at that step.
+    void allerA(int etape, const QString &modele = QString());
     // A new window on a file holding no simulation.
     void ouvrirSansSimulation() { ouvrirFenetre(m_vide); }
     QString m_vide;
@@ -159,8 +160,7 @@ bool TstSaisies::refuse() const
 
 g1f_FrmCpteResChaSal *TstSaisies::ouvrirPersonnel()
 {
-    ouvrirFenetre(m_modeleBudgets);
-    reprendreSimulation(6);
+    allerA(6, m_modeleBudgets);
     Sql::executer("UPDATE projet SET PJT_forme = 'SARL' WHERE PJT_id = ?", {VG.PJT_id});
     VG.CAP_id = Sql::inserer("INSERT INTO capital (CAP_BIL_id, CAP_TCA_id) VALUES (?, 1)", {VG.BIL_id});
     Sql::executer("INSERT INTO associe (ASS_nom, ASS_montant, ASS_gerant, ASS_CAP_id) VALUES ('Gérant', 10000, 1, ?)", {VG.CAP_id});
@@ -170,9 +170,9 @@ g1f_FrmCpteResChaSal *TstSaisies::ouvrirPersonnel()
     return m_w->findChild<g1f_FrmCpteResChaSal *>();
 }
 
-void TstSaisies::allerA(int etape)
+void TstSaisies::allerA(int etape, const QString &modele)
 {
-    ouvrirFenetre(m_modeles[etape]);
+    ouvrirFenetre(modele.isEmpty() ? m_modeles[etape] : modele);
     reprendreSimulation(etape);
 }
 
@@ -388,8 +388,7 @@ void TstSaisies::montants()
         sal = ouvrirPersonnel();
         QVERIFY(sal);
     } else if (champ == "investissement") {
-        ouvrirFenetre(m_modeleBudgets);
-        reprendreSimulation(9);
+        allerA(9, m_modeleBudgets);
     } else {
         allerA(produits ? 5 : passif ? 3 : 2);
     }

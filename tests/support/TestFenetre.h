@@ -8,8 +8,6 @@
 #include "shell/a3_FrmLaBarAKo.h"
 #include "shell/b1_FrmDepart.h"
 #include "shell/b2_FrmOuvrir.h"
-#include "shell/logic/Simulation.h"
-#include "storage/Base.h"
 
 #include <QApplication>
 #include <QEvent>
